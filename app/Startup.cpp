@@ -1,0 +1,71 @@
+#include "Startup.h"
+
+#include "About.h"
+#include "Application.h"
+#include "HelpViewer.h"
+#include "Main.h"
+#include "unit2.h"
+#include "errors.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace omq {
+
+namespace {
+bool displayMissing()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const auto set = [](const char *name) {
+        const char *v = std::getenv(name);
+        return v && *v;
+    };
+    return !set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+} // namespace
+
+Program::~Program()
+{
+    THelpViewer::Quit();
+    form1.reset();
+    aboutBox.reset();
+    mainForm.reset();
+    application.reset();
+}
+
+std::unique_ptr<Program> StartUp()
+{
+    auto program = std::make_unique<Program>();
+    program->application = std::make_unique<TApplication>();
+    program->application->Title = QString::fromUtf8(msg::AppTitle);
+    program->application->HelpFile = QStringLiteral("omq.hlp");
+    program->mainForm = std::make_unique<TMainForm>();
+    program->aboutBox = std::make_unique<TAboutBox>();
+    program->form1 = std::make_unique<TForm1>();
+    return program;
+}
+
+int Run(int argc, char **argv)
+{
+    if (displayMissing()) {
+        std::fprintf(stderr, "omq: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "start it from a desktop session, or headless with: xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "omq");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("omq"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("omq"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/omq.svg")));
+    const auto program = StartUp();
+    program->mainForm->show();
+    return app.exec();
+}
+
+} // namespace omq

@@ -1,0 +1,64 @@
+#pragma once
+// What the window tests share: a freshly started program per test, and a
+// script that acts on modal windows as a user would while they run.
+#include "Startup.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// Starts the program as the real start-up does and shows the main window.
+class ProgramFixture {
+public:
+    explicit ProgramFixture(bool show = true);
+    ~ProgramFixture();
+
+    omq::Program &program() { return *program_; }
+
+private:
+    std::unique_ptr<omq::Program> program_;
+};
+
+// Steps that each wait for a modal window of a given object name to be the
+// active modal window, then act on it. Runs from a timer, so it acts inside
+// the modal loops that the code under test starts.
+class ModalScript : public QObject {
+    Q_OBJECT
+
+public:
+    using Action = std::function<void(QWidget *)>;
+
+    ModalScript();
+    ~ModalScript() override;
+
+    ModalScript &on(const QString &objectName, Action action);
+    // True once every step has run.
+    bool finished() const { return steps_.isEmpty(); }
+    // Names of the modal windows acted on, in order.
+    QStringList seen() const { return seen_; }
+
+private:
+    void tick();
+
+    struct Step {
+        QString objectName;
+        Action action;
+    };
+    QList<Step> steps_;
+    QStringList seen_;
+    QTimer timer_;
+};
+
+// The text of the message box shown by the error display, then closes it.
+ModalScript::Action readMessage(QString *text);
+// Presses a key on the focused control of the window, as typed.
+void typeKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Runs the event loop until cond holds or the time is up.
+bool waitFor(const std::function<bool()> &cond, int ms = 3000);

@@ -1,0 +1,533 @@
+#include "About.h"
+#include "Application.h"
+#include "Childwin.h"
+#include "HelpViewer.h"
+#include "HintTracker.h"
+#include "Main.h"
+#include "TestKit.h"
+#include "errors.h"
+#include "unit2.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const QStringList kRuled = {"FileSaveItem", "print", "WindowCascadeItem", "WindowTileItem",
+                            "WindowArrangeItem", "WindowMinimizeItem", "SaveBtn", "SpeedButton2"};
+const QStringList kAlwaysOn = {"FileNewItem", "FileOpenItem", "Exit1", "HelpAboutItem", "About1",
+                               "SpeedButton1", "OpenBtn", "SpeedButton3", "SpeedButton4", "ExitBtn"};
+
+bool enabled(const QString &name)
+{
+    if (auto *a = MainForm->findChild<QAction *>(name))
+        return a->isEnabled();
+    auto *w = MainForm->findChild<QWidget *>(name);
+    Q_ASSERT(w);
+    return w->isEnabled();
+}
+
+QMdiArea *area() { return MainForm->findChild<QMdiArea *>("MDIClient"); }
+QString statusText() { return MainForm->findChild<QStatusBar *>("StatusBar")->currentMessage(); }
+
+QMdiSubWindow *frameOf(TMDIChild *child) { return qobject_cast<QMdiSubWindow *>(child->parentWidget()); }
+
+void hover(QWidget *w, QPoint at = QPoint(-1, -1))
+{
+    if (at == QPoint(-1, -1))
+        at = w->rect().center();
+    QTest::mouseMove(w, at);
+    Application->Hints()->idle();
+}
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture_ = std::make_unique<ProgramFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void startsAsTheProgram();
+    void enablingFollowsChartWindows();
+    void disabledShortcutsDoNothing();
+    void menuTable_data();
+    void menuTable();
+    void toolButtons_data();
+    void toolButtons();
+    void pointerHints_data();
+    void pointerHints();
+    void menuHints();
+    void tileStacksTwoWindows();
+    void cascadeAndArrangeIcons();
+    void minimizeAllLeastRecentFirst();
+    void windowMenuListsCharts();
+    void chartWindowFrame();
+    void closingChartFreesIt();
+    void errorDisplay_data();
+    void errorDisplay();
+    void handlerErrorIsShownAndProgramGoesOn();
+    void helpViewerFindsFile();
+    void helpViewerMissingFile();
+    void exitEndsWithoutAsking();
+
+private:
+    std::unique_ptr<ProgramFixture> fixture_;
+};
+
+void TestMainWindow::startsAsTheProgram()
+{
+    QCOMPARE(Application->Title, QString("Omnira Biorhythm Quendar"));
+    QCOMPARE(Application->HelpFile, QString("omq.hlp"));
+    QCOMPARE(MainForm->windowTitle(), QString("Omnira Biorhythm"));
+    QCOMPARE(MainForm->frameGeometry().size(), QSize(526, 361));
+    const QRect screen = MainForm->screen()->availableGeometry();
+    QVERIFY(qAbs(MainForm->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(MainForm->frameGeometry().center().y() - screen.center().y()) <= 1);
+    QVERIFY(AboutBox && Form1);
+    QVERIFY(!AboutBox->isVisible() && !Form1->isVisible());
+    QCOMPARE(area()->background().color(), QColor(0, 255, 255));
+    QCOMPARE(MainForm->findChild<QWidget *>("SpeedPanel")->height(), 30);
+    QCOMPARE(MainForm->findChild<QStatusBar *>("StatusBar")->height(), 19);
+    QVERIFY(statusText().isEmpty());
+}
+
+void TestMainWindow::enablingFollowsChartWindows()
+{
+    for (const QString &name : kRuled)
+        QVERIFY2(!enabled(name), qPrintable(name));
+    for (const QString &name : kAlwaysOn)
+        QVERIFY2(enabled(name), qPrintable(name));
+
+    MainForm->NewChartWindow("one");
+    for (const QString &name : kRuled)
+        QVERIFY2(enabled(name), qPrintable(name));
+    TMDIChild *first = MainForm->ActiveMDIChild();
+    MainForm->NewChartWindow("two");
+    TMDIChild *second = MainForm->ActiveMDIChild();
+    QVERIFY(first != second);
+
+    // Closing the inactive one leaves one chart: still enabled.
+    frameOf(first)->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(MainForm->MDIChildCount(), 1);
+    QVERIFY(enabled("FileSaveItem"));
+    frameOf(second)->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(MainForm->MDIChildCount(), 0);
+    for (const QString &name : kRuled)
+        QVERIFY2(!enabled(name), qPrintable(name));
+    for (const QString &name : kAlwaysOn)
+        QVERIFY2(enabled(name), qPrintable(name));
+}
+
+void TestMainWindow::disabledShortcutsDoNothing()
+{
+    auto *save = MainForm->findChild<QAction *>("FileSaveItem");
+    auto *print = MainForm->findChild<QAction *>("print");
+    QSignalSpy saved(save, &QAction::triggered);
+    QSignalSpy printed(print, &QAction::triggered);
+    QTest::keySequence(MainForm, QKeySequence("Ctrl+S"));
+    QTest::keySequence(MainForm, QKeySequence("Ctrl+P"));
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(printed.count(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // The same keys reach their commands once a chart is open.
+    MainForm->NewChartWindow("chart");
+    MainForm->activateWindow();
+    ModalScript script;
+    script.on("SaveDialog1", [](QWidget *w) { w->close(); });
+    script.on("PrintDialog1", [](QWidget *w) { w->close(); });
+    QTest::keySequence(MainForm, QKeySequence("Ctrl+S"));
+    QTest::keySequence(MainForm, QKeySequence("Ctrl+P"));
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(printed.count(), 1);
+}
+
+void TestMainWindow::menuTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("New") << "FileNewItem" << "File1" << "&New" << "F2" << "Create a new biorhythm";
+    QTest::newRow("Open") << "FileOpenItem" << "File1" << "&Open" << "F3" << "Open an existing biorhythm";
+    QTest::newRow("Save") << "FileSaveItem" << "File1" << "&Save" << "Ctrl+S" << "Save current biorhythm";
+    QTest::newRow("Print") << "print" << "File1" << "&Print" << "Ctrl+P" << "Print the active window";
+    QTest::newRow("Exit") << "Exit1" << "File1" << "E&xit" << "" << "Exits the Program";
+    QTest::newRow("Cascade") << "WindowCascadeItem" << "Window1" << "&Cascade" << "" << "Arrange windows to overlap";
+    QTest::newRow("Tile") << "WindowTileItem" << "Window1" << "&Tile" << "" << "Arrange windows without overlap";
+    QTest::newRow("Arrange") << "WindowArrangeItem" << "Window1" << "&Arrange Icons" << ""
+                             << "Arrange window icons at bottom of main window";
+    QTest::newRow("Minimize") << "WindowMinimizeItem" << "Window1" << "&Minimize All" << "" << "Minimize all windows";
+    QTest::newRow("Help") << "HelpAboutItem" << "Help1" << "&Help" << "F1" << "Show help";
+    QTest::newRow("About") << "About1" << "Help1" << "About" << "Ctrl+A" << "About me";
+}
+
+void TestMainWindow::menuTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, hint);
+    auto *action = MainForm->findChild<QAction *>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(action->statusTip(), hint);
+    auto *owner = MainForm->findChild<QMenu *>(menu);
+    QVERIFY(owner && owner->actions().contains(action));
+}
+
+void TestMainWindow::toolButtons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("New") << "SpeedButton1" << 8 << "New" << "Show a new biorhythm" << 16;
+    QTest::newRow("Open") << "OpenBtn" << 31 << "Open" << "Open a biorhythm from a file" << 20;
+    QTest::newRow("Save") << "SaveBtn" << 55 << "Save" << "Save to a file" << 20;
+    QTest::newRow("Print") << "SpeedButton2" << 88 << "Print" << "Print a biorhythm" << 16;
+    QTest::newRow("About") << "SpeedButton3" << 120 << "About" << "About the Program" << 16;
+    QTest::newRow("Help") << "SpeedButton4" << 144 << "Help" << "Help me!!!!" << 16;
+    QTest::newRow("Exit") << "ExitBtn" << 176 << "Exit" << "Exit the Omnira Biorhythm" << 20;
+}
+
+void TestMainWindow::toolButtons()
+{
+    QFETCH(QString, name);
+    QFETCH(int, left);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, status);
+    QFETCH(int, picture);
+    auto *b = MainForm->findChild<QToolButton *>(name);
+    QVERIFY(b);
+    QCOMPARE(b->parentWidget()->objectName(), QString("SpeedPanel"));
+    QCOMPARE(b->geometry(), QRect(left, 2, 25, 25));
+    QVERIFY(b->autoRaise());
+    QCOMPARE(b->toolTip(), tooltip);
+    QCOMPARE(b->statusTip(), status);
+    QCOMPARE(b->iconSize(), QSize(picture, picture));
+    // A picture for the normal and one for the greyed state, and they differ.
+    const QImage normal = b->icon().pixmap(b->iconSize(), 1.0, QIcon::Normal).toImage();
+    const QImage greyed = b->icon().pixmap(b->iconSize(), 1.0, QIcon::Disabled).toImage();
+    QVERIFY(!normal.isNull() && !greyed.isNull());
+    QVERIFY(normal != greyed);
+    bool opaque = false;
+    for (int y = 0; y < normal.height() && !opaque; ++y)
+        for (int x = 0; x < normal.width() && !opaque; ++x)
+            opaque = qAlpha(normal.pixel(x, y)) > 0;
+    QVERIFY(opaque);
+}
+
+void TestMainWindow::pointerHints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Open button") << "OpenBtn" << QPoint(-1, -1) << "Open a biorhythm from a file";
+    QTest::newRow("disabled Save button") << "SaveBtn" << QPoint(-1, -1) << "Save to a file";
+    QTest::newRow("Help button") << "SpeedButton4" << QPoint(-1, -1) << "Help me!!!!";
+    QTest::newRow("free tool bar space") << "SpeedPanel" << QPoint(400, 15) << "";
+    QTest::newRow("client area") << "MDIClient" << QPoint(-1, -1) << "";
+    QTest::newRow("status bar") << "StatusBar" << QPoint(-1, -1) << "";
+}
+
+void TestMainWindow::pointerHints()
+{
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(QString, status);
+    // Start from a hint, so that clearing it shows too.
+    hover(MainForm->findChild<QWidget *>("ExitBtn"));
+    QCOMPARE(statusText(), QString("Exit the Omnira Biorhythm"));
+    hover(MainForm->findChild<QWidget *>(control), at);
+    QCOMPARE(Application->Hint(), status);
+    QCOMPARE(statusText(), status);
+}
+
+void TestMainWindow::menuHints()
+{
+    auto *file = MainForm->findChild<QMenu *>("File1");
+    auto *save = MainForm->findChild<QAction *>("FileSaveItem");
+    auto *bar = MainForm->findChild<QMenuBar *>("MainMenu1");
+    QVERIFY(!save->isEnabled());
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    QVERIFY(waitFor([&] { return file->isVisible(); }));
+    QVERIFY(waitFor([] { return statusText() == "File related commands"; }));
+
+    // A disabled item shows its hint too.
+    QTest::mouseMove(file, file->actionGeometry(save).center());
+    QVERIFY(waitFor([] { return statusText() == "Save current biorhythm"; }));
+    auto *open = MainForm->findChild<QAction *>("FileOpenItem");
+    QTest::mouseMove(file, file->actionGeometry(open).center());
+    QVERIFY(waitFor([] { return statusText() == "Open an existing biorhythm"; }));
+
+    // Closing the menu without a choice empties the bar.
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(waitFor([&] { return !file->isVisible(); }));
+    QVERIFY(waitFor([] { return statusText().isEmpty(); }));
+}
+
+void TestMainWindow::tileStacksTwoWindows()
+{
+    MainForm->NewChartWindow("top");
+    MainForm->NewChartWindow("bottom");
+    MainForm->findChild<QAction *>("WindowTileItem")->trigger();
+    const QRect client = area()->viewport()->rect();
+    const auto windows = area()->subWindowList();
+    QCOMPARE(windows.size(), 2);
+    QRect a = windows[0]->geometry(), b = windows[1]->geometry();
+    if (a.top() > b.top())
+        std::swap(a, b);
+    QCOMPARE(a.left(), 0);
+    QCOMPARE(b.left(), 0);
+    QCOMPARE(a.width(), client.width());
+    QCOMPARE(b.width(), client.width());
+    QCOMPARE(a.top(), 0);
+    QCOMPARE(b.top(), a.bottom() + 1);
+    QVERIFY(qAbs(a.height() - b.height()) <= 1);
+    QVERIFY(b.bottom() <= client.bottom());
+    // The active chart takes the top strip.
+    QCOMPARE(MainForm->ActiveMDIChild()->parentWidget()->geometry().top(), 0);
+}
+
+void TestMainWindow::cascadeAndArrangeIcons()
+{
+    for (const char *c : {"a", "b", "c"})
+        MainForm->NewChartWindow(c);
+    MainForm->findChild<QAction *>("WindowCascadeItem")->trigger();
+    const auto windows = area()->subWindowList(QMdiArea::StackingOrder);
+    for (int i = 1; i < windows.size(); ++i)
+        QVERIFY(windows[i]->pos() != windows[i - 1]->pos());
+
+    for (QMdiSubWindow *w : area()->subWindowList())
+        w->showMinimized();
+    // Scatter them, then arrange them back along the bottom.
+    int y = 10;
+    for (QMdiSubWindow *w : area()->subWindowList())
+        w->move(40, y += 30);
+    MainForm->findChild<QAction *>("WindowArrangeItem")->trigger();
+    const QRect client = area()->viewport()->rect();
+    const auto icons = area()->subWindowList(QMdiArea::CreationOrder);
+    // From the bottom-left corner along the bottom, rows going upward.
+    QCOMPARE(icons[0]->geometry().bottomLeft(), QPoint(0, client.bottom()));
+    for (int i = 0; i < icons.size(); ++i) {
+        QVERIFY(client.contains(icons[i]->geometry()));
+        QVERIFY(icons[i]->geometry().bottom() > client.bottom() - 2 * icons[i]->height());
+        for (int k = 0; k < i; ++k)
+            QVERIFY(!icons[i]->geometry().intersects(icons[k]->geometry()));
+    }
+    QCOMPARE(icons[1]->geometry().bottomLeft(), QPoint(icons[0]->width(), client.bottom()));
+}
+
+void TestMainWindow::minimizeAllLeastRecentFirst()
+{
+    QList<QMdiSubWindow *> frames;
+    for (const char *c : {"first", "second", "third"}) {
+        MainForm->NewChartWindow(c);
+        frames.append(frameOf(MainForm->ActiveMDIChild()));
+    }
+    // Activation history: third, first, then second (active).
+    area()->setActiveSubWindow(frames[0]);
+    area()->setActiveSubWindow(frames[1]);
+    QStringList order;
+    QObject context;
+    for (QMdiSubWindow *f : frames)
+        connect(f, &QMdiSubWindow::windowStateChanged, &context, [&order, f](Qt::WindowStates was, Qt::WindowStates now) {
+            if ((now & Qt::WindowMinimized) && !(was & Qt::WindowMinimized))
+                order.append(f->windowTitle());
+        });
+    MainForm->findChild<QAction *>("WindowMinimizeItem")->trigger();
+    QCOMPARE(order, QStringList({"third", "first", "second"}));
+    for (QMdiSubWindow *f : frames)
+        QVERIFY(f->isMinimized());
+}
+
+void TestMainWindow::windowMenuListsCharts()
+{
+    MainForm->NewChartWindow("Ann 1/1/00");
+    MainForm->NewChartWindow("Bob & Co");
+    auto *menu = MainForm->findChild<QMenu *>("Window1");
+    emit menu->aboutToShow();
+    QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 4 + 1 + 2);
+    QVERIFY(actions[4]->isSeparator());
+    QCOMPARE(actions[5]->text(), QString("&1 Ann 1/1/00"));
+    QCOMPARE(actions[6]->text(), QString("&2 Bob && Co"));
+    QVERIFY(actions[6]->isChecked());
+    actions[5]->trigger();
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), QString("Ann 1/1/00"));
+    // Rebuilt at every showing, without doubling.
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 7);
+    QVERIFY(menu->actions()[5]->isChecked());
+}
+
+void TestMainWindow::chartWindowFrame()
+{
+    MainForm->NewChartWindow("Caption");
+    TMDIChild *c = MainForm->ActiveMDIChild();
+    QVERIFY(c);
+    QCOMPARE(c->objectName(), QString("MDIChild"));
+    QCOMPARE(c->windowTitle(), QString("Caption"));
+    QVERIFY(c->isVisible());
+    QCOMPARE(c->DaysAlive, 0);
+    QVERIFY(c->PersonName.isEmpty());
+    QCOMPARE(c->BirthDate, 0.0);
+    QCOMPARE(c->StartDate, 0.0);
+    // The paint box fills the panel inside its two 1-pixel bevels.
+    QCOMPARE(c->PaintBox1->geometry(), c->Panel1->rect().adjusted(2, 2, -2, -2));
+    QCOMPARE(c->PaintBox1->toolTip(), QString("Blue:Physical.  Green:Emotional.   Violet:Intellectual."));
+    QCOMPARE(c->PaintBox1->statusTip(), c->PaintBox1->toolTip());
+    struct Expect {
+        TLabel *label;
+        QColor colour;
+        int points;
+    };
+    const QColor purple(128, 0, 128);
+    for (const Expect &e : {Expect{c->Label1, Qt::red, 8}, Expect{c->Label2, purple, 9}, Expect{c->Label4, purple, 9},
+                            Expect{c->Label5, purple, 8}, Expect{c->Label6, purple, 8}, Expect{c->Label7, purple, 8},
+                            Expect{c->shape1, QColor(0, 0, 255), 8}, Expect{c->shape2, QColor(0, 255, 0), 8},
+                            Expect{c->shape3, QColor(255, 0, 255), 8}}) {
+        QCOMPARE(e.label->parentWidget(), c->Panel1);
+        QCOMPARE(e.label->palette().color(QPalette::WindowText), e.colour);
+        QCOMPARE(e.label->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(e.label->autoFillBackground());
+        QVERIFY(e.label->font().bold());
+        QCOMPARE(e.label->font().family(), QString("Times New Roman"));
+        QCOMPARE(e.label->font().pointSize(), e.points);
+    }
+    QCOMPARE(c->shape1->text(), QString("Physical"));
+    QCOMPARE(c->shape2->text(), QString("Emotional"));
+    QCOMPARE(c->shape3->text(), QString("Intellectual"));
+    // Labels lie above the paint box.
+    const QList<QObject *> stack = c->Panel1->children();
+    for (TLabel *label : {c->Label1, c->Label7, c->shape3})
+        QVERIFY(stack.indexOf(label) > stack.indexOf(c->PaintBox1));
+}
+
+void TestMainWindow::closingChartFreesIt()
+{
+    MainForm->NewChartWindow("gone");
+    QPointer<TMDIChild> child = MainForm->ActiveMDIChild();
+    QPointer<QMdiSubWindow> frame = frameOf(child);
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!child);
+    QVERIFY(!frame);
+    QVERIFY(area()->subWindowList().isEmpty());
+    QCOMPARE(MainForm->ActiveMDIChild(), nullptr);
+}
+
+void TestMainWindow::errorDisplay_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "File not found" << "File not found.";
+    QTest::newRow("digit") << "I/O error 112" << "I/O error 112.";
+    QTest::newRow("bang") << "Please enter a new date!" << "Please enter a new date!";
+    QTest::newRow("markup stays text") << "'<b>x</b>' is not a valid date" << "'<b>x</b>' is not a valid date.";
+}
+
+void TestMainWindow::errorDisplay()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    Qt::TextFormat format = Qt::AutoText;
+    ModalScript script;
+    script.on("ErrorBox", [&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = int(box->buttons().size());
+        format = box->textFormat();
+        readMessage(&text)(w);
+    });
+    Application->ShowError(message);
+    QVERIFY(script.finished());
+    QCOMPARE(text, shown);
+    QCOMPARE(title, QString("Omnira Biorhythm Quendar"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void TestMainWindow::handlerErrorIsShownAndProgramGoesOn()
+{
+    // An error in a paint handler ends the handler and is shown; what ran
+    // before it stays done.
+    bool before = false;
+    QString text;
+    ModalScript script;
+    script.on("ErrorBox", readMessage(&text));
+    Handle([&] {
+        before = true;
+        throw omq::IoError(3);
+    });
+    QVERIFY(before);
+    QCOMPARE(text, QString("Invalid filename."));
+    QVERIFY(MainForm->isVisible());
+}
+
+void TestMainWindow::helpViewerFindsFile()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("omq.hlp"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>Test Help</title></head><body><h1>Contents</h1></body></html>");
+    file.close();
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    MainForm->findChild<QAction *>("HelpAboutItem")->trigger();
+    QDir::setCurrent(old);
+    THelpViewer *shown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<THelpViewer *>(w); v && v->isVisible())
+            shown = v;
+    QVERIFY(shown);
+    QCOMPARE(QFileInfo(shown->shownFile()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    QCOMPARE(shown->windowTitle(), QString("Test Help"));
+    QVERIFY(shown->findChild<QTextBrowser *>()->toPlainText().contains("Contents"));
+    THelpViewer::Quit();
+}
+
+void TestMainWindow::helpViewerMissingFile()
+{
+    THelpViewer *shown = THelpViewer::ShowContents("no-such-help-file.hlp");
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->shownFile().isEmpty());
+    QVERIFY(shown->findChild<QTextBrowser *>()->toPlainText().contains("no-such-help-file.hlp"));
+    THelpViewer::Quit();
+}
+
+void TestMainWindow::exitEndsWithoutAsking()
+{
+    MainForm->NewChartWindow("unsaved");
+    bool asked = false;
+    QTimer::singleShot(0, [&] { asked = QApplication::activeModalWidget() != nullptr; });
+    MainForm->findChild<QAction *>("Exit1")->trigger();
+    QVERIFY(!MainForm->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,31 @@
+#pragma once
+// A chart window: one person's biorhythm over the 30 days from a start date,
+// drawn afresh from its record at every paint.
+#include "ui_Childwin.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QCloseEvent;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TMDIChild : public QWidget, public Ui::TMDIChild {
+    Q_OBJECT
+
+public:
+    explicit TMDIChild(QWidget *parent = nullptr);
+
+    void FormClose(QObject *Sender, TCloseAction &Action);
+    void PaintBox1Paint(QObject *Sender);
+
+    // The record. Creators fill it and refresh PaintBox1; nothing checks it.
+    std::int32_t DaysAlive = 0;
+    QString PersonName;
+    double BirthDate = 0;
+    double StartDate = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};

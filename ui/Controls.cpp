@@ -1,0 +1,87 @@
+#include "Controls.h"
+
+#include <QEvent>
+#include <QPainter>
+
+TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
+{
+}
+
+void TPaintBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    canvas_ = &painter;
+    emit OnPaint(this);
+    canvas_ = nullptr;
+}
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    adjustSize();
+}
+
+bool TLabel::event(QEvent *event)
+{
+    const bool done = QLabel::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+        adjustSize();
+    return done;
+}
+
+#include "Locale.h"
+
+#include <QLocale>
+#include <QSignalBlocker>
+
+namespace {
+const QDate kFirstDate(1601, 1, 1);
+const QDate kLastDate(9999, 12, 31);
+} // namespace
+
+TDatePicker::TDatePicker(QWidget *parent) : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+    setDateRange(kFirstDate, kLastDate);
+    // Typed digits count once the field is left, not at every keystroke.
+    setKeyboardTracking(false);
+    setDisplayFormat(displayFormatFor(QLocale().dateFormat(QLocale::ShortFormat)));
+    connect(this, &QDateEdit::dateChanged, this, [this] { emit OnChange(this); });
+}
+
+QString TDatePicker::displayFormatFor(const QString &localePattern)
+{
+    const auto format = omq::ShortDateFormat::fromLocalePattern(localePattern.toStdString()).withFourDigitYear();
+    QString out;
+    for (const auto &part : format.parts()) {
+        if (!out.isEmpty())
+            out += QChar(format.separator());
+        switch (part.field) {
+        case omq::ShortDateFormat::Field::Day: out += part.width == 2 ? "dd" : "d"; break;
+        case omq::ShortDateFormat::Field::Month: out += part.width == 2 ? "MM" : "M"; break;
+        case omq::ShortDateFormat::Field::Year: out += "yyyy"; break;
+        }
+    }
+    return out;
+}
+
+double TDatePicker::Date() const
+{
+    return omq::fromQDate(date());
+}
+
+void TDatePicker::SetDate(double value)
+{
+    const QDate d = omq::toQDate(value);
+    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+        return;
+    const QSignalBlocker quiet(this);
+    setDate(d);
+}

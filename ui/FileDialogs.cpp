@@ -1,0 +1,43 @@
+#include "FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+
+TFileDialog::TFileDialog(Kind kind, const QString &filter, const QString &defaultExt)
+    : kind(kind), Filter(filter), DefaultExt(defaultExt)
+{
+}
+
+bool TFileDialog::Execute(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(kind == Open ? "OpenDialog" : "SaveDialog1");
+    dialog.setAcceptMode(kind == Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // A name of a file that does not exist is accepted; opening it reports.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (kind == Save)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt reads the label's own "(*.omq)" as the pattern list.
+    dialog.setNameFilter(Filter.section('|', 0, 0));
+    dialog.setDefaultSuffix(DefaultExt);
+    if (!FileName.isEmpty())
+        dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FileName = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    QDir::setCurrent(QFileInfo(FileName).absolutePath());
+    return true;
+}
+
+bool TPrintDialog::Execute(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName("PrintDialog1");
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Glue between the core's rules and Qt: the system's short date format, date
+// values and QDate, text and the 8-bit bytes that files hold.
+#include "shortdate.h"
+
+#include <QDate>
+#include <QString>
+
+#include <filesystem>
+#include <string>
+
+namespace omq {
+
+// The short date format of the current locale (QLocale's default).
+ShortDateFormat systemShortDateFormat();
+
+// Short date text as the system writes it, and with a four-digit year as
+// files and date pickers write it.
+QString shortDateText(DateValue value);
+QString fileDateText(DateValue value);
+
+// Throws omq::Error "'<text>' is not a valid date".
+DateValue parseShortDate(const std::string &bytes);
+
+QDate toQDate(DateValue value);
+DateValue fromQDate(const QDate &date);
+
+// Text in the system's 8-bit encoding, unchanged otherwise.
+std::string toBytes(const QString &text);
+QString fromBytes(const std::string &bytes);
+
+std::filesystem::path toPath(const QString &fileName);
+
+} // namespace omq

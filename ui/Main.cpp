@@ -1,0 +1,274 @@
+#include "Main.h"
+
+#include "About.h"
+#include "Application.h"
+#include "Childwin.h"
+#include "FileDialogs.h"
+#include "HelpViewer.h"
+#include "HintTracker.h"
+#include "MdiArrange.h"
+#include "ui_Main.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+TMainForm *MainForm = nullptr;
+
+namespace {
+// The outer size of the main window, frame and caption included.
+constexpr QSize kOuterSize(526, 361);
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()),
+      openDialog_(std::make_unique<TFileDialog>(TFileDialog::Open, "OMQFiles(*.omq)|*.omq", "omq")),
+      saveDialog_(std::make_unique<TFileDialog>(TFileDialog::Save, "OMQFiles (*.omq)|*.omq", "omq")),
+      printDialog_(std::make_unique<TPrintDialog>())
+{
+    MainForm = this;
+    ui->setupUi(this);
+    HintTracker::applyHints(this);
+    bindCommands();
+    FormCreate(this);
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy(this);
+    // The chart windows go down with the frame; the rule has nothing to do then.
+    for (QMdiSubWindow *window : ui->MDIClient->subWindowList())
+        disconnect(window, nullptr, this, nullptr);
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::FormCreate(QObject *)
+{
+    connect(Application, &TApplication::OnHint, this, [this] { DisplayHint(Application); });
+    connect(Application, &TApplication::ActiveFormChange, this, [this] { UpdateMenuItems(Application); });
+    connect(ui->MDIClient, &QMdiArea::subWindowActivated, this, [this] { UpdateMenuItems(ui->MDIClient); });
+    Application->Hints()->watchMenuBar(ui->MainMenu1);
+}
+
+void TMainForm::FormDestroy(QObject *)
+{
+    if (Application)
+        disconnect(Application, &TApplication::ActiveFormChange, this, nullptr);
+}
+
+void TMainForm::bindCommands()
+{
+    const auto bind = [this](auto *control, auto signal, void (TMainForm::*handler)(QObject *)) {
+        connect(control, signal, this, [this, control, handler] { Handle([&] { (this->*handler)(control); }); });
+    };
+    bind(ui->FileNewItem, &QAction::triggered, &TMainForm::FileNewItemClick);
+    bind(ui->SpeedButton1, &QToolButton::clicked, &TMainForm::SpeedButton1Click);
+    bind(ui->FileOpenItem, &QAction::triggered, &TMainForm::FileOpenItemClick);
+    bind(ui->OpenBtn, &QToolButton::clicked, &TMainForm::FileOpenItemClick);
+    bind(ui->FileSaveItem, &QAction::triggered, &TMainForm::FileSaveItemClick);
+    bind(ui->SaveBtn, &QToolButton::clicked, &TMainForm::FileSaveItemClick);
+    bind(ui->print, &QAction::triggered, &TMainForm::printClick);
+    bind(ui->SpeedButton2, &QToolButton::clicked, &TMainForm::SpeedButton2Click);
+    bind(ui->ExitBtn, &QToolButton::clicked, &TMainForm::printClick);
+    bind(ui->Exit1, &QAction::triggered, &TMainForm::Exit1Click);
+    bind(ui->WindowCascadeItem, &QAction::triggered, &TMainForm::WindowCascadeItemClick);
+    bind(ui->WindowTileItem, &QAction::triggered, &TMainForm::WindowTileItemClick);
+    bind(ui->WindowArrangeItem, &QAction::triggered, &TMainForm::WindowArrangeItemClick);
+    bind(ui->WindowMinimizeItem, &QAction::triggered, &TMainForm::WindowMinimizeItemClick);
+    bind(ui->HelpAboutItem, &QAction::triggered, &TMainForm::HelpAboutItemClick);
+    bind(ui->SpeedButton4, &QToolButton::clicked, &TMainForm::HelpAboutItemClick);
+    bind(ui->About1, &QAction::triggered, &TMainForm::About1Click);
+    bind(ui->SpeedButton3, &QToolButton::clicked, &TMainForm::SpeedButton3Click);
+    connect(ui->Window1, &QMenu::aboutToShow, this, &TMainForm::fillWindowMenu);
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (placed_ || event->spontaneous())
+        return;
+    placed_ = true;
+    // Size the frame, not the client area, and centre it; the frame's
+    // thickness may only be known once the window manager has framed it.
+    const auto place = [this] {
+        const QSize frame = frameGeometry().size() - size();
+        resize(kOuterSize - frame);
+        if (QScreen *s = screen())
+            move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+    };
+    place();
+    QTimer::singleShot(0, this, [this, place] {
+        if (frameGeometry().size() != kOuterSize)
+            place();
+    });
+    UpdateMenuItems(this);
+}
+
+// ---- chart windows ----
+
+void TMainForm::NewChartWindow(const QString &caption)
+{
+    auto *child = new TMDIChild;
+    child->setWindowTitle(caption);
+    QMdiSubWindow *window = ui->MDIClient->addSubWindow(child);
+    connect(window, &QObject::destroyed, this, &TMainForm::chartWindowGone);
+    window->show();
+    ui->MDIClient->setActiveSubWindow(window);
+    child->setFocus();
+}
+
+void TMainForm::chartWindowGone(QObject *window)
+{
+    dyingWindow_ = window;
+    UpdateMenuItems(this);
+    dyingWindow_ = nullptr;
+}
+
+QList<TMDIChild *> TMainForm::MDIChildren() const
+{
+    QList<TMDIChild *> children;
+    const auto windows = ui->MDIClient->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (*it == dyingWindow_)
+            continue;
+        if (auto *child = qobject_cast<TMDIChild *>((*it)->widget()))
+            children.append(child);
+    }
+    return children;
+}
+
+int TMainForm::MDIChildCount() const
+{
+    return int(MDIChildren().size());
+}
+
+TMDIChild *TMainForm::ActiveMDIChild() const
+{
+    QMdiSubWindow *window = ui->MDIClient->currentSubWindow();
+    if (!window || window == dyingWindow_)
+        return nullptr;
+    return qobject_cast<TMDIChild *>(window->widget());
+}
+
+// ---- commands ----
+
+void TMainForm::FileNewItemClick(QObject *)
+{
+    SpeedButton1Click(ui->SpeedButton1);
+}
+
+void TMainForm::SpeedButton1Click(QObject *)
+{
+}
+
+void TMainForm::FileOpenItemClick(QObject *)
+{
+}
+
+void TMainForm::FileSaveItemClick(QObject *)
+{
+}
+
+void TMainForm::printClick(QObject *)
+{
+    SpeedButton2Click(ui->SpeedButton2);
+}
+
+void TMainForm::SpeedButton2Click(QObject *)
+{
+}
+
+void TMainForm::Exit1Click(QObject *)
+{
+    close();
+}
+
+void TMainForm::WindowCascadeItemClick(QObject *)
+{
+    ui->MDIClient->cascadeSubWindows();
+}
+
+void TMainForm::WindowTileItemClick(QObject *)
+{
+    tileHorizontally(ui->MDIClient);
+}
+
+void TMainForm::WindowArrangeItemClick(QObject *)
+{
+    arrangeIcons(ui->MDIClient);
+}
+
+void TMainForm::WindowMinimizeItemClick(QObject *)
+{
+    // Least recently active first, so the active chart goes last.
+    const QList<TMDIChild *> children = MDIChildren();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        (*it)->parentWidget()->showMinimized();
+}
+
+void TMainForm::HelpAboutItemClick(QObject *)
+{
+    THelpViewer::ShowContents(Application->HelpFile);
+}
+
+void TMainForm::About1Click(QObject *)
+{
+    AboutBox->exec();
+}
+
+void TMainForm::SpeedButton3Click(QObject *)
+{
+    AboutBox->exec();
+}
+
+// ---- hints, enabling, window menu ----
+
+void TMainForm::DisplayHint(QObject *)
+{
+    ui->StatusBar->showMessage(Application->Hint());
+}
+
+void TMainForm::UpdateMenuItems(QObject *)
+{
+    const bool any = MDIChildCount() > 0;
+    for (QAction *a : {ui->FileSaveItem, ui->print, ui->WindowCascadeItem, ui->WindowTileItem,
+                       ui->WindowArrangeItem, ui->WindowMinimizeItem})
+        a->setEnabled(any);
+    ui->SaveBtn->setEnabled(any);
+    ui->SpeedButton2->setEnabled(any);
+}
+
+void TMainForm::fillWindowMenu()
+{
+    qDeleteAll(windowListActions_);
+    windowListActions_.clear();
+    const auto windows = ui->MDIClient->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    windowListActions_.append(ui->Window1->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow *window : windows) {
+        ++number;
+        QString caption = window->windowTitle();
+        caption.replace('&', "&&");
+        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption;
+        QAction *action = ui->Window1->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(window == ui->MDIClient->currentSubWindow());
+        connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (!window)
+                return;
+            if (window->isMinimized())
+                window->showNormal();
+            ui->MDIClient->setActiveSubWindow(window);
+        });
+        windowListActions_.append(action);
+    }
+}

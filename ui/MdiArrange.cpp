@@ -1,0 +1,72 @@
+#include "MdiArrange.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+QList<QMdiSubWindow *> mostRecentFirst(QMdiArea *area)
+{
+    QList<QMdiSubWindow *> list = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+} // namespace
+
+void tileHorizontally(QMdiArea *area)
+{
+    QList<QMdiSubWindow *> windows;
+    int iconHeight = 0;
+    for (QMdiSubWindow *w : mostRecentFirst(area)) {
+        if (w->isMinimized())
+            iconHeight = std::max(iconHeight, w->height());
+        else if (w->isVisible())
+            windows.append(w);
+    }
+    const int n = int(windows.size());
+    if (n == 0)
+        return;
+    QRect r = area->viewport()->rect();
+    // Leave the icons of minimised windows in sight.
+    if (iconHeight > 0 && r.height() > 2 * iconHeight)
+        r.setBottom(r.bottom() - iconHeight);
+
+    // Fewer columns than rows: a grid that leans to full-width strips.
+    const int columns = std::max(1, int(std::sqrt(double(n))));
+    const int rows = n / columns;
+    const int columnWidth = r.width() / columns;
+    int index = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int inColumn = c == columns - 1 ? n - rows * (columns - 1) : rows;
+        const int rowHeight = r.height() / inColumn;
+        for (int k = 0; k < inColumn; ++k, ++index) {
+            QMdiSubWindow *w = windows[index];
+            if (w->isMaximized())
+                w->showNormal();
+            w->setGeometry(r.left() + c * columnWidth, r.top() + k * rowHeight, columnWidth, rowHeight);
+        }
+    }
+}
+
+void arrangeIcons(QMdiArea *area)
+{
+    const QRect r = area->viewport()->rect();
+    int x = 0;
+    int y = r.bottom() + 1;
+    int rowHeight = 0;
+    for (QMdiSubWindow *w : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isMinimized() || !w->isVisible())
+            continue;
+        const QSize s = w->size();
+        if (x > 0 && x + s.width() > r.width()) {
+            x = 0;
+            y -= rowHeight;
+            rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, s.height());
+        w->move(x, y - s.height());
+        x += s.width();
+    }
+}

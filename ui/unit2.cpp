@@ -1,0 +1,100 @@
+#include "unit2.h"
+
+#include "Application.h"
+#include "HintTracker.h"
+#include "datevalue.h"
+#include "errors.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+constexpr double kDefaultBirthDate = 25219; // 16 January 1969
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    Form1 = this;
+    setupUi(this);
+    HintTracker::applyHints(this);
+    connect(Date1, &TDatePicker::OnChange, this, [this](QObject *s) { Handle([&] { Date1Change(s); }); });
+    connect(Date2, &TDatePicker::OnChange, this, [this](QObject *s) { Handle([&] { Date2Change(s); }); });
+    // The result is OK before the click handler runs, and stays OK whatever
+    // the handler does.
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        setResult(mrOk);
+        Handle([&] { Button1Click(Button1); });
+        done(mrOk);
+    });
+    connect(Button2, &QPushButton::clicked, this, [this] { Handle([&] { Button2Click(Button2); }); });
+    FormCreate(this);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+int TForm1::ShowModal()
+{
+    Handle([&] { FormShow(this); });
+    return exec();
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    Date1->SetDate(kDefaultBirthDate);
+    Date2->SetDate(omq::today());
+}
+
+void TForm1::FormShow(QObject *)
+{
+}
+
+void TForm1::dateRule()
+{
+    if (Date2->Date() >= Date1->Date())
+        return;
+    QMessageBox box(QMessageBox::NoIcon, Application->Title, omq::msg::BirthAfterStart, QMessageBox::Ok);
+    box.setObjectName("DateRuleBox");
+    box.exec();
+    Date1->SetDate(omq::today() - 2);
+    Date2->SetDate(omq::today());
+}
+
+void TForm1::Date1Change(QObject *)
+{
+    dateRule();
+}
+
+void TForm1::Date2Change(QObject *)
+{
+    dateRule();
+}
+
+void TForm1::Button1Click(QObject *)
+{
+}
+
+void TForm1::Button2Click(QObject *)
+{
+    close();
+}
+
+void TForm1::reject()
+{
+    done(mrCancel);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // No cancel button: Escape does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
