@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <array>
 #include <vector>
@@ -79,6 +81,20 @@ void TMDIChild::PaintBox1Paint(QObject *)
     }
 
     // Places use the widths the labels have now, before their new captions.
+    // A label that moves or resizes here is painted over the chart again,
+    // and that paint places the labels by their new widths; Qt drops repaints
+    // asked for during a paint, so ask once it is over.
+    const std::array<TLabel *, 9> labels = {Label1, Label2, Label4, Label5, Label6, Label7, shape1, shape2, shape3};
+    std::array<QRect, 9> before;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        before[i] = labels[i]->geometry();
+    const auto repaintIfMoved = qScopeGuard([&] {
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (labels[i]->geometry() != before[i]) {
+                QTimer::singleShot(0, PaintBox1, qOverload<>(&QWidget::update));
+                return;
+            }
+    });
     Label1->move(W / 2 - Label1->width() / 2, 10);
     Label1->setCaption("Biorhythm of " + PersonName + " from " + omq::shortDateText(StartDate));
     Label2->move(1, 5);

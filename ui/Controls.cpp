@@ -31,8 +31,16 @@ void TLabel::setCaption(const QString &caption)
 bool TLabel::event(QEvent *event)
 {
     const bool done = QLabel::event(event);
-    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+    // Forms set the caption after polishing, so fit again when shown.
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::Show:
         adjustSize();
+        break;
+    default:
+        break;
+    }
     return done;
 }
 
@@ -85,3 +93,4 @@ void TDatePicker::SetDate(double value)
     const QSignalBlocker quiet(this);
     setDate(d);
 }
+

@@ -1,0 +1,332 @@
+#include "Application.h"
+#include "Childwin.h"
+#include "TestKit.h"
+#include "curve.h"
+#include "datevalue.h"
+
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kCurve[3] = {qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 255)};
+
+// What the paint box should show, from the drawing rules alone: white,
+// the axes and ticks without their end pixels, then the curves in order.
+QImage expectedChart(int W, int H, std::int32_t days)
+{
+    QImage img(W, H, QImage::Format_RGB32);
+    img.fill(kWhite);
+    const auto set = [&](int x, int y, QRgb c) {
+        if (x >= 0 && y >= 0 && x < W && y < H)
+            img.setPixel(x, y, c);
+    };
+    // Lines run from the start point toward the end point, which they miss.
+    const auto line = [&](int x0, int y0, int x1, int y1) {
+        while (x0 != x1 || y0 != y1) {
+            set(x0, y0, kBlack);
+            x0 += (x1 > x0) - (x1 < x0);
+            y0 += (y1 > y0) - (y1 < y0);
+        }
+    };
+    const int h = H / 2;
+    line(10, h, W - 10, h);
+    line(10, 5, 10, H - 5);
+    for (int k = 0; k < 30; ++k)
+        line(10 + k * (W / 30), h + 5, 10 + k * (W / 30), h - 5);
+    if (W > 20)
+        for (int c = 0; c < 3; ++c)
+            for (int x = 10; x <= W - 10; ++x)
+                set(x, omq::curveRow(x, W, H, days, omq::kPeriods[c]), kCurve[c]);
+    return img;
+}
+
+// A chart window whose paint box is exactly W x H.
+std::unique_ptr<TMDIChild> chartOf(int W, int H, std::int32_t days, double start = 36526, QString name = "Ann")
+{
+    auto child = std::make_unique<TMDIChild>();
+    child->DaysAlive = days;
+    child->PersonName = name;
+    child->StartDate = start;
+    child->resize(W + 4, H + 4);
+    child->show();
+    Q_ASSERT(child->PaintBox1->size() == QSize(W, H));
+    return child;
+}
+
+QImage grabBox(TMDIChild *c) { return c->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The first differing pixel, for a readable failure.
+QString firstDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QString("size %1x%2 vs %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QString("(%1,%2): %3 vs %4").arg(x).arg(y).arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16);
+    return {};
+}
+
+// Lets the repaints that label changes cause run to their end.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+} // namespace
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init() { fixture_ = std::make_unique<ProgramFixture>(false); }
+    void cleanup() { fixture_.reset(); }
+
+    void wholeChart_data();
+    void wholeChart();
+    void namedPixels_data();
+    void namedPixels();
+    void designSizeAxesAndTicks();
+    void narrowBoxes_data();
+    void narrowBoxes();
+    void dateLabels_data();
+    void dateLabels();
+    void titleAndMarks();
+    void labelsComeToRest();
+    void labelsHideWhatLiesBeneath();
+    void repaintsStop();
+
+private:
+    std::unique_ptr<ProgramFixture> fixture_;
+};
+
+void TestChart::wholeChart_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("days");
+    QTest::newRow("design size, born today") << 414 << 184 << 0;
+    QTest::newRow("design size, 10000 days") << 414 << 184 << 10000;
+    QTest::newRow("design size, -5 days") << 414 << 184 << -5;
+    QTest::newRow("odd height") << 300 << 101 << 12345;
+    QTest::newRow("21 wide: one column") << 21 << 60 << 7;
+    QTest::newRow("3,000,000 days at 1020") << 1020 << 400 << 3000000;
+    QTest::newRow("largest day count") << 1020 << 400 << 2147483647;
+    QTest::newRow("smallest day count") << 1020 << 400 << int(-2147483647 - 1);
+}
+
+void TestChart::wholeChart()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(int, days);
+    auto c = chartOf(W, H, days);
+    const QImage shown = grabBox(c.get());
+    const QImage expected = expectedChart(W, H, days);
+    QVERIFY2(shown == expected, qPrintable(firstDifference(shown, expected)));
+}
+
+void TestChart::namedPixels_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRgb>("colour");
+    const QRgb blue = kCurve[0], green = kCurve[1], violet = kCurve[2];
+    // Where all three start on the axis, the intellectual colour shows.
+    QTest::newRow("0: start") << 0 << QPoint(10, 92) << violet;
+    QTest::newRow("0: x 11 row 91") << 0 << QPoint(11, 91) << violet;
+    QTest::newRow("0: physical 86.69 cut to 86") << 0 << QPoint(404, 6) << blue;
+    QTest::newRow("0: row 5 stays white") << 0 << QPoint(404, 5) << kWhite;
+    QTest::newRow("0: physical -75.16 cut to -75") << 0 << QPoint(207, 167) << blue;
+    QTest::newRow("0: row 168 stays white") << 0 << QPoint(207, 168) << kWhite;
+    QTest::newRow("10000: physical x 10") << 10000 << QPoint(10, 182) << blue;
+    QTest::newRow("10000: emotional x 10") << 10000 << QPoint(10, 21) << green;
+    QTest::newRow("10000: intellectual x 10") << 10000 << QPoint(10, 75) << violet;
+    QTest::newRow("10000: physical x 404") << 10000 << QPoint(404, 45) << blue;
+    QTest::newRow("10000: emotional x 404") << 10000 << QPoint(404, 3) << green;
+    QTest::newRow("10000: intellectual x 404") << 10000 << QPoint(404, 126) << violet;
+    QTest::newRow("-5: physical x 10") << -5 << QPoint(10, 182) << blue;
+    QTest::newRow("-5: physical x 404") << -5 << QPoint(404, 45) << blue;
+}
+
+void TestChart::namedPixels()
+{
+    QFETCH(int, days);
+    QFETCH(QPoint, at);
+    QFETCH(QRgb, colour);
+    auto c = chartOf(414, 184, days);
+    QCOMPARE(QString::number(grabBox(c.get()).pixel(at), 16), QString::number(colour, 16));
+}
+
+void TestChart::designSizeAxesAndTicks()
+{
+    // A day count whose curves stay off the axis row and the tick rows at
+    // the columns checked, so that only axes and ticks are seen there.
+    auto c = chartOf(414, 184, 0);
+    const QImage img = grabBox(c.get());
+    const auto curveAt = [](int x, int y) {
+        for (int p : omq::kPeriods)
+            if (omq::curveRow(x, 414, 184, 0, p) == y)
+                return true;
+        return false;
+    };
+    for (int x = 0; x < 414; ++x) {
+        if (curveAt(x, 92))
+            continue;
+        QCOMPARE(img.pixel(x, 92) == kBlack, x >= 10 && x <= 403);
+    }
+    for (int k = 0; k < 30; ++k) {
+        const int x = 10 + 13 * k;
+        for (int y = 80; y < 105; ++y) {
+            if (curveAt(x, y) || y == 92)
+                continue;
+            QVERIFY2((img.pixel(x, y) == kBlack) == (x == 10 || (y >= 88 && y <= 97)),
+                     qPrintable(QString("tick %1 row %2").arg(x).arg(y)));
+        }
+    }
+    // The last tick stands at 387, short of the axis end.
+    QCOMPARE(img.pixel(400, 95), kWhite);
+}
+
+void TestChart::narrowBoxes_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::newRow("5") << 5;
+    QTest::newRow("10") << 10;
+    QTest::newRow("19") << 19;
+    QTest::newRow("20, zero plot width") << 20;
+}
+
+void TestChart::narrowBoxes()
+{
+    QFETCH(int, W);
+    QString error;
+    ModalScript script;
+    script.on("ErrorBox", readMessage(&error));
+    auto c = chartOf(W, 120, 100);
+    settle();
+    {
+        const QImage shown = grabBox(c.get());
+        QVERIFY2(shown == expectedChart(W, 120, 100), qPrintable(firstDifference(shown, expectedChart(W, 120, 100))));
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY(shown.pixel(x, y) == kWhite || shown.pixel(x, y) == kBlack);
+    }
+    // Labels are still placed and captioned.
+    QCOMPARE(c->Label5->text(), QString("1/1"));
+    QCOMPARE(c->Label2->pos(), QPoint(1, 5));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestChart::dateLabels_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("middle");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("1 Jan 2000") << omq::encodeDate(2000, 1, 1) << "1/1" << "16/1" << "30/1";
+    QTest::newRow("20 Feb 2001") << omq::encodeDate(2001, 2, 20) << "20/2" << "7/3" << "21/3";
+    QTest::newRow("leap February") << omq::encodeDate(2024, 2, 20) << "20/2" << "6/3" << "20/3";
+    QTest::newRow("date value 0") << 0.0 << "30/12" << "14/1" << "28/1";
+    QTest::newRow("end of 9999") << omq::encodeDate(9999, 12, 31) << "31/12" << "15/1" << "29/1";
+}
+
+void TestChart::dateLabels()
+{
+    QFETCH(double, start);
+    QFETCH(QString, first);
+    QFETCH(QString, middle);
+    QFETCH(QString, last);
+    auto c = chartOf(414, 184, 0, start);
+    settle();
+    QCOMPARE(c->Label5->text(), first);
+    QCOMPARE(c->Label6->text(), middle);
+    QCOMPARE(c->Label7->text(), last);
+    QCOMPARE(c->Label5->pos(), QPoint(2, 95));
+    for (TLabel *l : {c->Label5, c->Label6, c->Label7})
+        QCOMPARE(l->y(), 95);
+}
+
+void TestChart::titleAndMarks()
+{
+    auto c = chartOf(414, 184, 0, omq::encodeDate(2000, 1, 1), "");
+    settle();
+    // An empty name: "Biorhythm of " runs straight into " from ".
+    QCOMPARE(c->Label1->text(), QString("Biorhythm of  from 1/1/00"));
+    QCOMPARE(c->Label2->text(), QString("+"));
+    QCOMPARE(c->Label2->pos(), QPoint(1, 5));
+    QCOMPARE(c->Label4->text(), QString("-"));
+    QCOMPARE(c->Label4->pos(), QPoint(1, 184 - 20));
+    // The legend follows the widths of its captions.
+    QCOMPARE(c->shape1->pos(), QPoint(5, 169));
+    QCOMPARE(c->shape2->pos(), QPoint(c->shape1->width() + 10, 169));
+    QCOMPARE(c->shape3->pos(), QPoint(c->shape1->width() + c->shape2->width() + 15, 169));
+    // Labels fit their captions.
+    for (TLabel *l : {c->Label1, c->Label5, c->shape3})
+        QCOMPARE(l->size(), l->sizeHint());
+}
+
+void TestChart::labelsComeToRest()
+{
+    auto c = chartOf(414, 184, 0, omq::encodeDate(2000, 1, 1), "A");
+    settle();
+    const auto atRest = [&] {
+        const int W = c->PaintBox1->width();
+        return c->Label1->x() == W / 2 - c->Label1->width() / 2 && c->Label1->y() == 10
+            && c->Label6->x() == W / 2 - c->Label6->width() / 2
+            && c->Label7->x() + c->Label7->width() == W - 8;
+    };
+    QVERIFY(atRest());
+    // A much longer caption and other dates: placed by the old widths first,
+    // then by the new ones once the repaints have run.
+    c->PersonName = "Maximilian Alexander von Humboldt-Wallenstein";
+    c->StartDate = omq::encodeDate(2001, 11, 20);
+    c->PaintBox1->repaint();
+    QVERIFY(waitFor(atRest));
+    QCOMPARE(c->Label7->text(), QString("19/12"));
+    // And after the window is resized.
+    c->resize(600, 300);
+    QVERIFY(waitFor(atRest));
+    QCOMPARE(c->Label4->y(), 296 - 20);
+}
+
+void TestChart::labelsHideWhatLiesBeneath()
+{
+    auto c = chartOf(414, 184, 10000, omq::encodeDate(2000, 1, 1), "Ann");
+    settle();
+    const QImage panel = c->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int hidden = 0;
+    for (TLabel *label : {c->Label1, c->Label5, c->Label6, c->Label7}) {
+        const QRect r = label->geometry();
+        for (int i = 0; i < 3; ++i)
+            for (int x = 10; x <= 404; ++x) {
+                const QPoint p(x + 2, omq::curveRow(x, 414, 184, 10000, omq::kPeriods[i]) + 2);
+                if (!r.contains(p))
+                    continue;
+                ++hidden;
+                QVERIFY(panel.pixel(p) != kCurve[i]);
+            }
+    }
+    QVERIFY(hidden > 0);
+}
+
+void TestChart::repaintsStop()
+{
+    auto c = chartOf(414, 184, 0);
+    int paints = 0;
+    connect(c->PaintBox1, &TPaintBox::OnPaint, this, [&] { ++paints; });
+    c->PersonName = "Someone else entirely";
+    c->PaintBox1->repaint();
+    settle();
+    paints = 0;
+    QTest::qWait(100);
+    QCOMPARE(paints, 0);
+}
+
+QTEST_MAIN(TestChart)
+#include "tst_chart.moc"
