@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTimer>
@@ -30,6 +31,64 @@ void lineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
         canvas.fillRect(left, y0, x0 < x1 ? x1 - x0 : x0 - x1, 1, Qt::black);
     }
 }
+
+// Sets the single pixels of a curve, one per column. Where the painter
+// draws straight into an image of 32-bit pixels without scaling (the window's
+// backing store, an image being rendered), the pixels are written directly,
+// clipped to the box and to the area being painted: through QPainter each
+// point costs some twenty times more, more than its sine.
+class CurvePixels {
+public:
+    CurvePixels(QPainter &canvas, const QRect &box) : canvas_(canvas)
+    {
+        QPaintEngine *engine = canvas.paintEngine();
+        const QTransform t = canvas.deviceTransform();
+        if (!engine || engine->type() != QPaintEngine::Raster || canvas.hasClipping()
+            || t.type() > QTransform::TxTranslate || !engine->paintDevice()
+            || engine->paintDevice()->devType() != QInternal::Image)
+            return;
+        auto *image = static_cast<QImage *>(engine->paintDevice());
+        if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32
+            && image->format() != QImage::Format_ARGB32_Premultiplied)
+            return;
+        offset_ = QPoint(qRound(t.dx()), qRound(t.dy()));
+        QRegion clip = engine->systemClip();
+        if (clip.isEmpty())
+            clip = QRegion(image->rect());
+        clip &= box.translated(offset_) & image->rect();
+        clip_.assign(clip.begin(), clip.end());
+        image_ = image;
+    }
+
+    void set(const std::vector<int> &rows, int firstColumn, const QColor &colour)
+    {
+        if (!image_) {
+            points_.clear();
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                points_.emplace_back(firstColumn + int(i), rows[i]);
+            canvas_.setPen(QPen(colour, 0));
+            canvas_.drawPoints(points_.data(), int(points_.size()));
+            return;
+        }
+        const QRgb rgb = colour.rgb();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QPoint p(firstColumn + int(i) + offset_.x(), rows[i] + offset_.y());
+            for (const QRect &r : clip_) {
+                if (r.contains(p)) {
+                    reinterpret_cast<QRgb *>(image_->scanLine(p.y()))[p.x()] = rgb;
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    QPainter &canvas_;
+    QImage *image_ = nullptr;
+    QPoint offset_;
+    std::vector<QRect> clip_;
+    std::vector<QPoint> points_;
+};
 
 // Day and month, always day first: 7 March reads 7/3.
 QString dayMonth(double date)
@@ -120,15 +179,10 @@ void TMDIChild::PaintBox1Paint(QObject *)
 
     if (!omq::hasCurvePoints(W))
         return;
+    CurvePixels pixels(canvas, QRect(0, 0, W, H));
     std::vector<int> rows(static_cast<std::size_t>(W - 19));
-    std::vector<QPoint> points;
-    points.reserve(rows.size());
     for (std::size_t c = 0; c < 3; ++c) {
         omq::curveRows(W, H, DaysAlive, omq::kPeriods[c], rows.data());
-        points.clear();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            points.emplace_back(10 + int(i), rows[i]);
-        canvas.setPen(QPen(kCurveColours[c], 0));
-        canvas.drawPoints(points.data(), int(points.size()));
+        pixels.set(rows, 10, kCurveColours[c]);
     }
 }

@@ -5,6 +5,7 @@
 #include "datevalue.h"
 
 #include <QPainter>
+#include <QBackingStore>
 #include <QtTest>
 
 namespace {
@@ -55,7 +56,27 @@ std::unique_ptr<TMDIChild> chartOf(int W, int H, std::int32_t days, double start
     return child;
 }
 
+// Through a pixmap the curve points go through QPainter; rendered into an
+// image they are written straight into its pixels. Both must agree.
 QImage grabBox(TMDIChild *c) { return c->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QImage renderBox(TMDIChild *c, QImage::Format format)
+{
+    QImage img(c->PaintBox1->size(), format);
+    img.fill(Qt::white);
+    c->PaintBox1->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// What the window paints into: its backing store, all of it, not only what
+// was last flushed to the screen.
+QImage onScreen(QWidget *w)
+{
+    QPaintDevice *device = w->backingStore() ? w->backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32).copy();
+}
 
 // The first differing pixel, for a readable failure.
 QString firstDifference(const QImage &a, const QImage &b)
@@ -99,6 +120,7 @@ private slots:
     void titleAndMarks();
     void labelsComeToRest();
     void labelsHideWhatLiesBeneath();
+    void onScreenRepaintKeepsLabels();
     void repaintsStop();
 
 private:
@@ -126,9 +148,13 @@ void TestChart::wholeChart()
     QFETCH(int, H);
     QFETCH(int, days);
     auto c = chartOf(W, H, days);
-    const QImage shown = grabBox(c.get());
     const QImage expected = expectedChart(W, H, days);
+    const QImage shown = grabBox(c.get());
     QVERIFY2(shown == expected, qPrintable(firstDifference(shown, expected)));
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        const QImage rendered = renderBox(c.get(), f);
+        QVERIFY2(rendered == expected, qPrintable(firstDifference(rendered, expected)));
+    }
 }
 
 void TestChart::namedPixels_data()
@@ -313,6 +339,52 @@ void TestChart::labelsHideWhatLiesBeneath()
             }
     }
     QVERIFY(hidden > 0);
+}
+
+void TestChart::onScreenRepaintKeepsLabels()
+{
+    // On screen the curve pixels go straight into the backing store; a
+    // paint must leave alone what lies outside the area it paints, such as a
+    // label over a curve pixel.
+    auto c = chartOf(414, 184, 10000, omq::encodeDate(2000, 1, 1), "Ann");
+    settle();
+    struct Hidden {
+        TLabel *label;
+        QPoint at; // in the window
+        QRgb colour;
+    };
+    QList<Hidden> hidden;
+    for (TLabel *label : {c->Label1, c->Label5, c->Label6, c->Label7})
+        for (int i = 0; i < 3; ++i)
+            for (int x = 10; x <= 404; ++x) {
+                const QPoint p = c->PaintBox1->mapTo(c.get(), QPoint(x, omq::curveRow(x, 414, 184, 10000, omq::kPeriods[i])));
+                if (label->geometry().contains(label->parentWidget()->mapFrom(c.get(), p)))
+                    hidden.append({label, p, kCurve[i]});
+            }
+    QVERIFY(!hidden.isEmpty());
+    const auto labelsIntact = [&](const QImage &img) {
+        for (const Hidden &h : hidden)
+            if (img.pixel(h.at) == h.colour)
+                return false;
+        return true;
+    };
+    const QImage before = onScreen(c.get());
+    QVERIFY(!before.isNull());
+    QVERIFY(labelsIntact(before));
+    // Repaint the rows of the box above or below the first such label.
+    const QRect label = hidden.first().label->geometry().translated(-2, -2);
+    const QRect part = label.top() > 184 - label.bottom() ? QRect(0, 0, 414, label.top())
+                                                           : QRect(0, label.bottom() + 1, 414, 184 - label.bottom() - 1);
+    c->PaintBox1->repaint(part);
+    settle();
+    QImage after = onScreen(c.get());
+    QVERIFY(labelsIntact(after));
+    QVERIFY2(after == before, qPrintable(firstDifference(after, before)));
+    c->PaintBox1->repaint();
+    settle();
+    after = onScreen(c.get());
+    QVERIFY(labelsIntact(after));
+    QVERIFY2(after == before, qPrintable(firstDifference(after, before)));
 }
 
 void TestChart::repaintsStop()
