@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <array>
@@ -108,6 +107,30 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     connect(PaintBox1, &TPaintBox::OnPaint, this, [this](QObject *sender) { Handle([&] { PaintBox1Paint(sender); }); });
 }
 
+void TMDIChild::placeLabels()
+{
+    placing_ = false;
+    bool changed = false;
+    for (const LabelPlace &p : std::as_const(pending_)) {
+        const QRect was = p.label->geometry();
+        p.label->move(p.place);
+        if (!p.caption.isNull())
+            p.label->setCaption(p.caption);
+        changed = changed || p.label->geometry() != was;
+    }
+    pending_.clear();
+    // The labels lie over the chart like parts of it: where one moved or
+    // changed its size, the chart is painted again, which places the labels
+    // by their new widths. Qt alone would not, the labels being opaque.
+    if (changed)
+        PaintBox1->update();
+}
+
+QSize TMDIChild::sizeHint() const
+{
+    return QSize(418, 188);
+}
+
 void TMDIChild::closeEvent(QCloseEvent *event)
 {
     TCloseAction action = TCloseAction::caMinimize;
@@ -140,42 +163,31 @@ void TMDIChild::PaintBox1Paint(QObject *)
     }
 
     // Places use the widths the labels have now, before their new captions.
-    // A label that moves or resizes here is painted over the chart again,
-    // and that paint places the labels by their new widths; Qt drops repaints
-    // asked for during a paint, so ask once it is over.
-    const std::array<TLabel *, 9> labels = {Label1, Label2, Label4, Label5, Label6, Label7, shape1, shape2, shape3};
-    std::array<QRect, 9> before;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        before[i] = labels[i]->geometry();
-    const auto repaintIfMoved = qScopeGuard([&] {
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            if (labels[i]->geometry() != before[i]) {
-                QTimer::singleShot(0, PaintBox1, qOverload<>(&QWidget::update));
-                return;
-            }
-    });
-    Label1->move(W / 2 - Label1->width() / 2, 10);
-    Label1->setCaption("Biorhythm of " + PersonName + " from " + omq::shortDateText(StartDate));
-    Label2->move(1, 5);
-    Label2->setCaption("+");
-    Label4->move(1, H - 20);
-    Label4->setCaption("-");
-
+    // Qt loses the repaints that moving a widget asks for during a paint, so
+    // the labels take their places and captions as soon as the paint is over;
+    // the repaints that causes run this handler again, and the labels come to
+    // rest at the places that their new widths give.
+    pending_.clear();
+    const auto place = [this](TLabel *label, int left, int top, const QString &caption = QString()) {
+        pending_.append({label, QPoint(left, top), caption});
+    };
+    place(Label1, W / 2 - Label1->width() / 2, 10,
+          "Biorhythm of " + PersonName + " from " + omq::shortDateText(StartDate));
+    place(Label2, 1, 5, "+");
+    place(Label4, 1, H - 20, "-");
     QString text = dayMonth(StartDate);
-    Label5->move(2, H / 2 + 3);
-    Label5->setCaption(text);
+    place(Label5, 2, H / 2 + 3, text);
     text = dayMonth(StartDate + 15);
-    Label6->move(W / 2 - Label6->width() / 2, H / 2 + 3);
-    Label6->setCaption(text);
+    place(Label6, W / 2 - Label6->width() / 2, H / 2 + 3, text);
     text = dayMonth(StartDate + 29);
-    Label7->move(W - Label7->width() - 8, H / 2 + 3);
-    Label7->setCaption(text);
-
-    shape1->move(5, shape1->y());
-    shape2->move(shape1->width() + 10, shape2->y());
-    shape3->move(shape1->width() + shape2->width() + 15, shape3->y());
-    for (TLabel *legend : {shape1, shape2, shape3})
-        legend->move(legend->x(), H - 15);
+    place(Label7, W - Label7->width() - 8, H / 2 + 3, text);
+    place(shape1, 5, H - 15);
+    place(shape2, shape1->width() + 10, H - 15);
+    place(shape3, shape1->width() + shape2->width() + 15, H - 15);
+    if (!placing_) {
+        placing_ = true;
+        QTimer::singleShot(0, this, &TMDIChild::placeLabels);
+    }
 
     if (!omq::hasCurvePoints(W))
         return;

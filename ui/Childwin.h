@@ -17,6 +17,9 @@ class TMDIChild : public QWidget, public Ui::TMDIChild {
 public:
     explicit TMDIChild(QWidget *parent = nullptr);
 
+    // The form's design size: a paint box of 414 x 184 inside the panel.
+    QSize sizeHint() const override;
+
     void FormClose(QObject *Sender, TCloseAction &Action);
     void PaintBox1Paint(QObject *Sender);
 
@@ -28,4 +31,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Places and captions a paint has worked out, applied once it is over.
+    struct LabelPlace {
+        TLabel *label;
+        QPoint place;
+        QString caption; // null: keep
+    };
+    void placeLabels();
+
+    QList<LabelPlace> pending_;
+    bool placing_ = false;
 };

@@ -6,8 +6,11 @@
 #include "FileDialogs.h"
 #include "HelpViewer.h"
 #include "HintTracker.h"
+#include "Locale.h"
 #include "MdiArrange.h"
 #include "ui_Main.h"
+#include "unit2.h"
+#include "datevalue.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -119,6 +122,7 @@ void TMainForm::NewChartWindow(const QString &caption)
     child->setWindowTitle(caption);
     QMdiSubWindow *window = ui->MDIClient->addSubWindow(child);
     connect(window, &QObject::destroyed, this, &TMainForm::chartWindowGone);
+    window->adjustSize();
     window->show();
     ui->MDIClient->setActiveSubWindow(window);
     child->setFocus();
@@ -166,6 +170,16 @@ void TMainForm::FileNewItemClick(QObject *)
 
 void TMainForm::SpeedButton1Click(QObject *)
 {
+    if (Form1->ShowModal() != mrOk)
+        return;
+    const QString caption = Form1->Edit1->text() + ' ' + omq::shortDateText(Form1->Date2->Date());
+    NewChartWindow(caption);
+    TMDIChild *chart = ActiveMDIChild();
+    chart->BirthDate = Form1->Date1->Date();
+    chart->StartDate = Form1->Date2->Date();
+    chart->PersonName = Form1->Edit1->text();
+    chart->DaysAlive = static_cast<std::int32_t>(omq::wholeDays(chart->StartDate) - omq::wholeDays(chart->BirthDate));
+    chart->PaintBox1->repaint();
 }
 
 void TMainForm::FileOpenItemClick(QObject *)

@@ -52,6 +52,8 @@ std::unique_ptr<TMDIChild> chartOf(int W, int H, std::int32_t days, double start
     child->StartDate = start;
     child->resize(W + 4, H + 4);
     child->show();
+    if (!QTest::qWaitForWindowExposed(child.get()))
+        qWarning("chart window not exposed");
     Q_ASSERT(child->PaintBox1->size() == QSize(W, H));
     return child;
 }
@@ -313,8 +315,7 @@ void TestChart::labelsComeToRest()
     c->PersonName = "Maximilian Alexander von Humboldt-Wallenstein";
     c->StartDate = omq::encodeDate(2001, 11, 20);
     c->PaintBox1->repaint();
-    QVERIFY(waitFor(atRest));
-    QCOMPARE(c->Label7->text(), QString("19/12"));
+    QVERIFY(waitFor([&] { return atRest() && c->Label7->text() == "19/12"; }));
     // And after the window is resized.
     c->resize(600, 300);
     QVERIFY(waitFor(atRest));
@@ -364,8 +365,10 @@ void TestChart::onScreenRepaintKeepsLabels()
     QVERIFY(!hidden.isEmpty());
     const auto labelsIntact = [&](const QImage &img) {
         for (const Hidden &h : hidden)
-            if (img.pixel(h.at) == h.colour)
+            if (img.pixel(h.at) == h.colour) {
+                qWarning() << "curve pixel over" << h.label->objectName() << h.at;
                 return false;
+            }
         return true;
     };
     const QImage before = onScreen(c.get());
