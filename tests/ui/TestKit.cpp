@@ -28,6 +28,7 @@ ProgramFixture::~ProgramFixture()
 ModalScript::ModalScript()
 {
     timer_.setInterval(5);
+    idle_.start();
     connect(&timer_, &QTimer::timeout, this, &ModalScript::tick);
     timer_.start();
 }
@@ -54,14 +55,36 @@ ModalScript &ModalScript::on(const QString &objectName, Action action)
 
 void ModalScript::tick()
 {
-    if (steps_.isEmpty())
-        return;
     QWidget *w = QApplication::activeModalWidget();
-    if (!w || w->objectName() != steps_.first().objectName || !w->isVisible())
+    if (!w) {
+        idle_.restart();
         return;
-    const Step step = steps_.takeFirst();
-    seen_.append(step.objectName);
-    step.action(w);
+    }
+    if (!steps_.isEmpty() && !pending_ && w->objectName() == steps_.first().objectName && w->isVisible()) {
+        idle_.restart();
+        const Step step = steps_.takeFirst();
+        seen_.append(step.objectName);
+        // Act from a timer of its own: an action that opens another modal
+        // loop must not hold this one, or the next step could never run.
+        // Until the action starts, the same window must not serve the next step.
+        pending_ = true;
+        QPointer<QWidget> target(w);
+        QTimer::singleShot(0, this, [this, step, target] {
+            pending_ = false;
+            if (target)
+                step.action(target);
+        });
+        return;
+    }
+    if (idle_.elapsed() > kStepTimeoutMs) {
+        // A window nobody expected, or one that stays open: close it so that
+        // the test fails instead of hanging in its modal loop.
+        qWarning("ModalScript: \"%s\" left open, waiting for \"%s\"", qPrintable(w->objectName()),
+                 steps_.isEmpty() ? "nothing" : qPrintable(steps_.first().objectName));
+        timedOut_ = true;
+        idle_.restart();
+        w->close();
+    }
 }
 
 ModalScript::Action readMessage(QString *text)

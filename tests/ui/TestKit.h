@@ -39,8 +39,9 @@ public:
     ~ModalScript() override;
 
     ModalScript &on(const QString &objectName, Action action);
-    // True once every step has run.
-    bool finished() const { return steps_.isEmpty(); }
+    // True once every step has run and no window had to be closed for
+    // staying open too long.
+    bool finished() const { return steps_.isEmpty() && !timedOut_; }
     // Names of the modal windows acted on, in order.
     QStringList seen() const { return seen_; }
 
@@ -51,8 +52,12 @@ private:
         QString objectName;
         Action action;
     };
+    static constexpr int kStepTimeoutMs = 5000;
     QList<Step> steps_;
+    QElapsedTimer idle_;
     QStringList seen_;
+    bool pending_ = false;
+    bool timedOut_ = false;
     QTimer timer_;
 };
 
