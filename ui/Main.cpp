@@ -11,9 +11,12 @@
 #include "ui_Main.h"
 #include "unit2.h"
 #include "datevalue.h"
+#include "inttext.h"
+#include "textfile.h"
 
 #include <QAction>
-#include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -45,7 +48,9 @@ TMainForm::TMainForm(QWidget *parent)
 TMainForm::~TMainForm()
 {
     FormDestroy(this);
-    // The chart windows go down with the frame; the rule has nothing to do then.
+    // The chart windows and the actions go down with the frame, in an order
+    // of Qt's; the rule has nothing to do then.
+    disconnect(ui->MDIClient, nullptr, this, nullptr);
     for (QMdiSubWindow *window : ui->MDIClient->subWindowList())
         disconnect(window, nullptr, this, nullptr);
     if (MainForm == this)
@@ -184,10 +189,42 @@ void TMainForm::SpeedButton1Click(QObject *)
 
 void TMainForm::FileOpenItemClick(QObject *)
 {
+    if (OpenDialog()->Execute(this))
+        OpenChartFile(OpenDialog()->FileName);
+}
+
+void TMainForm::OpenChartFile(const QString &fileName)
+{
+    omq::TextReader file(omq::toPath(fileName));
+    NewChartWindow(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
+    // Each field is kept as soon as it is read; a later failure leaves the
+    // window open with what it has. The file is closed before an error shows.
+    ActiveMDIChild()->PersonName = omq::fromBytes(file.readLine());
+    ActiveMDIChild()->BirthDate = omq::parseShortDate(file.readLine());
+    ActiveMDIChild()->StartDate = omq::parseShortDate(file.readLine());
+    ActiveMDIChild()->DaysAlive = omq::parseInteger(file.readLine());
+    file.close();
+    ActiveMDIChild()->PaintBox1->repaint();
 }
 
 void TMainForm::FileSaveItemClick(QObject *)
 {
+    if (ActiveMDIChild() && SaveDialog1()->Execute(this))
+        SaveChartFile(SaveDialog1()->FileName);
+}
+
+void TMainForm::SaveChartFile(const QString &fileName)
+{
+    // Written beside the file and put in its place only when complete: a
+    // failure leaves the earlier file whole.
+    omq::TextWriter file(omq::toPath(fileName));
+    const TMDIChild *chart = ActiveMDIChild();
+    file.writeLine(omq::toBytes(chart->PersonName));
+    // Four-digit years, so that a date reads back in its own century.
+    file.writeLine(omq::toBytes(omq::fileDateText(chart->BirthDate)));
+    file.writeLine(omq::toBytes(omq::fileDateText(chart->StartDate)));
+    file.writeLine(omq::integerText(chart->DaysAlive));
+    file.close();
 }
 
 void TMainForm::printClick(QObject *)

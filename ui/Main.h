@@ -32,6 +32,9 @@ public:
     void FileNewItemClick(QObject *Sender);
     void FileOpenItemClick(QObject *Sender);
     void FileSaveItemClick(QObject *Sender);
+    // What Open and Save do once their dialog has given a file name.
+    void OpenChartFile(const QString &fileName);
+    void SaveChartFile(const QString &fileName);
     void printClick(QObject *Sender);
     void SpeedButton2Click(QObject *Sender);
     void Exit1Click(QObject *Sender);

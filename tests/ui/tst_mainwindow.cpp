@@ -147,6 +147,8 @@ void TestMainWindow::disabledShortcutsDoNothing()
     script.on("SaveDialog1", [](QWidget *w) { w->close(); });
     script.on("PrintDialog1", [](QWidget *w) { w->close(); });
     QTest::keySequence(MainForm, QKeySequence("Ctrl+S"));
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
     QTest::keySequence(MainForm, QKeySequence("Ctrl+P"));
     QCOMPARE(saved.count(), 1);
     QCOMPARE(printed.count(), 1);

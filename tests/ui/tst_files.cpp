@@ -1,0 +1,449 @@
+#include "Application.h"
+#include "Childwin.h"
+#include "FileDialogs.h"
+#include "Main.h"
+#include "TestKit.h"
+#include "datevalue.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+// Types the name into the dialog's file name box and presses Enter.
+ModalScript::Action choose(const QString &name)
+{
+    return [name](QWidget *w) {
+        auto *edit = w->findChild<QLineEdit *>("fileNameEdit");
+        if (!edit) {
+            w->close();
+            return;
+        }
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// How many of this process's file descriptors point at the file.
+int openHandles(const QString &path)
+{
+    int n = 0;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QFileInfo &fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == target)
+            ++n;
+    return n;
+}
+
+// Mounts a place for a failure; skips where the machine refuses.
+struct Mount {
+    QString path;
+    bool ok = false;
+    ~Mount()
+    {
+        if (ok)
+            QProcess::execute("umount", {path});
+    }
+};
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        home_ = QDir::currentPath();
+    }
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(dir_->path());
+        fixture_ = std::make_unique<ProgramFixture>();
+    }
+    void cleanup()
+    {
+        fixture_.reset();
+        QDir::setCurrent(home_);
+        dir_.reset();
+    }
+
+    void dialogs();
+    void saveWritesTheExample();
+    void saveKeepsNameAndDates_data();
+    void saveKeepsNameAndDates();
+    void openChartFiles_data();
+    void openChartFiles();
+    void errorShownAfterClose();
+    void openErrors_data();
+    void openErrors();
+    void saveFullDisk();
+    void saveReplacesAtomically();
+    void saveDenied();
+    void saveWithoutChartDoesNothing();
+    void saveThenOpenDrawsTheSame();
+    void confirmingMovesTheCurrentFolder();
+
+private:
+    TMDIChild *newChart(const QString &name, double birth, double start, int days);
+    // Runs Open on the file; returns the error shown, if any.
+    QString open(const QString &path, bool expectError);
+    QString save(const QString &path, bool expectError);
+
+    QString home_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ProgramFixture> fixture_;
+};
+
+TMDIChild *TestFiles::newChart(const QString &name, double birth, double start, int days)
+{
+    MainForm->NewChartWindow(name);
+    TMDIChild *c = MainForm->ActiveMDIChild();
+    c->PersonName = name;
+    c->BirthDate = birth;
+    c->StartDate = start;
+    c->DaysAlive = days;
+    return c;
+}
+
+QString TestFiles::open(const QString &path, bool expectError)
+{
+    QString error;
+    ModalScript script;
+    script.on("OpenDialog", choose(path));
+    if (expectError)
+        script.on("ErrorBox", readMessage(&error));
+    MainForm->findChild<QAction *>("FileOpenItem")->trigger();
+    if (!script.finished())
+        return "<script: " + script.seen().join(",") + ">";
+    return error;
+}
+
+QString TestFiles::save(const QString &path, bool expectError)
+{
+    QString error;
+    ModalScript script;
+    script.on("SaveDialog1", choose(path));
+    if (expectError)
+        script.on("ErrorBox", readMessage(&error));
+    MainForm->findChild<QAction *>("FileSaveItem")->trigger();
+    if (!script.finished())
+        return "<script: " + script.seen().join(",") + ">";
+    return error;
+}
+
+void TestFiles::dialogs()
+{
+    newChart("Dude", 25219, 45413, 20194);
+    QStringList openFilters, saveFilters;
+    QString openSuffix, saveSuffix, offered;
+    bool confirmOverwrite = true, acceptsMissing = false;
+    ModalScript script;
+    script.on("SaveDialog1", [&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        saveFilters = d->nameFilters();
+        saveSuffix = d->defaultSuffix();
+        confirmOverwrite = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        choose(dir_->filePath("typed"))(w);
+    });
+    script.on("OpenDialog", [&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        openFilters = d->nameFilters();
+        openSuffix = d->defaultSuffix();
+        acceptsMissing = d->fileMode() == QFileDialog::AnyFile;
+        choose(dir_->filePath("typed"))(w);
+    });
+    script.on("SaveDialog1", [&](QWidget *w) {
+        // The last confirmed name is offered again.
+        offered = qobject_cast<QFileDialog *>(w)->selectedFiles().value(0);
+        w->close();
+    });
+    MainForm->FileSaveItemClick(nullptr);
+    MainForm->FileOpenItemClick(nullptr);
+    MainForm->FileSaveItemClick(nullptr);
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    QCOMPARE(saveFilters, QStringList{"OMQFiles (*.omq)"});
+    QCOMPARE(openFilters, QStringList{"OMQFiles(*.omq)"});
+    QCOMPARE(saveSuffix, QString("omq"));
+    QCOMPARE(openSuffix, QString("omq"));
+    QVERIFY(!confirmOverwrite);
+    QVERIFY(acceptsMissing);
+    // A name typed without an extension gets ".omq" in both dialogs.
+    QVERIFY(QFile::exists(dir_->filePath("typed.omq")));
+    QCOMPARE(MainForm->SaveDialog1()->FileName, dir_->filePath("typed.omq"));
+    QCOMPARE(MainForm->OpenDialog()->FileName, dir_->filePath("typed.omq"));
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), dir_->filePath("typed.omq"));
+    QCOMPARE(offered, dir_->filePath("typed.omq"));
+}
+
+void TestFiles::saveWritesTheExample()
+{
+    newChart("Dude", omq::encodeDate(1969, 1, 16), omq::encodeDate(2024, 5, 1), 20194);
+    const QString path = dir_->filePath("dude.omq");
+    QCOMPARE(save(path, false), QString());
+    const QByteArray bytes = readAll(path);
+    QCOMPARE(bytes, QByteArray("Dude\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n"));
+    QCOMPARE(bytes.size(), 34);
+    // Saving changes nothing in the window.
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), QString("Dude"));
+}
+
+void TestFiles::saveKeepsNameAndDates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("birth");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty name") << "" << 25219.0 << -5 << QByteArray("\r\n1/16/1969\r\n1/1/2000\r\n-5\r\n");
+    QTest::newRow("blanks round the name") << "  Ann  " << 25219.0 << 0 << QByteArray("  Ann  \r\n1/16/1969\r\n1/1/2000\r\n0\r\n");
+    QTest::newRow("time of day dropped") << "x" << 25219.75 << 2147483647
+                                         << QByteArray("x\r\n1/16/1969\r\n1/1/2000\r\n2147483647\r\n");
+    QTest::newRow("non-ASCII name") << QString::fromUtf8("J\xC3\xBCrgen") << 25219.0 << 1
+                                    << QByteArray("J\xC3\xBCrgen\r\n1/16/1969\r\n1/1/2000\r\n1\r\n");
+}
+
+void TestFiles::saveKeepsNameAndDates()
+{
+    QFETCH(QString, name);
+    QFETCH(double, birth);
+    QFETCH(int, days);
+    QFETCH(QByteArray, bytes);
+    newChart(name, birth, 36526, days);
+    const QString path = dir_->filePath("c.omq");
+    QCOMPARE(save(path, false), QString());
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(open(path, false), QString());
+    TMDIChild *c = MainForm->ActiveMDIChild();
+    QCOMPARE(c->PersonName, name);
+    QCOMPARE(c->BirthDate, std::trunc(birth));
+    QCOMPARE(c->StartDate, 36526.0);
+    QCOMPARE(c->DaysAlive, days);
+}
+
+void TestFiles::openChartFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("birth");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("error");
+    const double b = omq::encodeDate(1969, 1, 16), s = omq::encodeDate(2024, 5, 1);
+    QTest::newRow("the example") << QByteArray("Dude\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n") << "Dude" << b << s << 20194 << "";
+    QTest::newRow("CR alone") << QByteArray("Dude\r1/16/1969\r5/1/2024\r20194\r") << "Dude" << b << s << 20194 << "";
+    QTest::newRow("LF alone: one line") << QByteArray("Dude\n1/16/1969\n5/1/2024\n20194\n")
+                                        << "Dude\n1/16/1969\n5/1/2024\n20194\n" << 0.0 << 0.0 << 0
+                                        << "'' is not a valid date.";
+    QTest::newRow("no final line end") << QByteArray("Dude\r\n1/16/1969\r\n5/1/2024\r\n20194") << "Dude" << b << s << 20194 << "";
+    QTest::newRow("lines after the fourth") << QByteArray("Dude\r\n1/16/1969\r\n5/1/2024\r\n20194\r\nmore\r\n\x1a")
+                                            << "Dude" << b << s << 20194 << "";
+    QTest::newRow("Ctrl-Z starts line 4") << QByteArray("Dude\r\n1/16/1969\r\n5/1/2024\r\n\x1a" "20194\r\n")
+                                          << "Dude" << b << s << 0 << "'' is not a valid integer value.";
+    QTest::newRow("three lines") << QByteArray("Dude\r\n1/16/1969\r\n5/1/2024\r\n") << "Dude" << b << s << 0
+                                 << "'' is not a valid integer value.";
+    QTest::newRow("two leading blanks") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n  20194\r\n") << "D" << b << s << 20194 << "";
+    QTest::newRow("a trailing blank") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n20194 \r\n") << "D" << b << s << 0
+                                      << "'20194 ' is not a valid integer value.";
+    QTest::newRow("$FF") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n$FF\r\n") << "D" << b << s << 255 << "";
+    QTest::newRow("-5") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n-5\r\n") << "D" << b << s << -5 << "";
+    QTest::newRow("2147483648") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n2147483648\r\n") << "D" << b << s << 0
+                                << "'2147483648' is not a valid integer value.";
+    QTest::newRow("-2147483648") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n-2147483648\r\n") << "D" << b << s
+                                 << int(-2147483647 - 1) << "";
+    QTest::newRow("empty day count") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n\r\n") << "D" << b << s << 0
+                                     << "'' is not a valid integer value.";
+    QTest::newRow("day count that disagrees") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n7\r\n") << "D" << b << s << 7 << "";
+    QTest::newRow("another order") << QByteArray("D\r\n16/1/1969\r\n5/1/2024\r\n1\r\n") << "D" << 0.0 << 0.0 << 0
+                                   << "'16/1/1969' is not a valid date.";
+    QTest::newRow("another separator") << QByteArray("D\r\n1/16/1969\r\n5.1.2024\r\n1\r\n") << "D" << b << 0.0 << 0
+                                       << "'5.1.2024' is not a valid date.";
+    const int century = QDate::currentDate().year() / 100 * 100;
+    QTest::newRow("two-digit year") << QByteArray("D\r\n1/16/69\r\n5/1/24\r\n1\r\n") << "D"
+                                    << omq::encodeDate(century + 69, 1, 16) << omq::encodeDate(century + 24, 5, 1) << 1 << "";
+    QTest::newRow("empty name") << QByteArray("\r\n1/16/1969\r\n5/1/2024\r\n1\r\n") << "" << b << s << 1 << "";
+    QTest::newRow("blanks round the name") << QByteArray("  D  \r\n1/16/1969\r\n5/1/2024\r\n1\r\n") << "  D  " << b << s << 1 << "";
+    QTest::newRow("empty file") << QByteArray() << "" << 0.0 << 0.0 << 0 << "'' is not a valid date.";
+}
+
+void TestFiles::openChartFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(double, birth);
+    QFETCH(double, start);
+    QFETCH(int, days);
+    QFETCH(QString, error);
+    const QString path = dir_->filePath("chart.omq");
+    writeAll(path, bytes);
+    QCOMPARE(open(path, !error.isEmpty()), error);
+    // A window in any case, captioned with the full name, with what was read.
+    QCOMPARE(MainForm->MDIChildCount(), 1);
+    TMDIChild *c = MainForm->ActiveMDIChild();
+    QCOMPARE(c->windowTitle(), path);
+    QCOMPARE(c->PersonName, name);
+    QCOMPARE(c->BirthDate, birth);
+    QCOMPARE(c->StartDate, start);
+    QCOMPARE(c->DaysAlive, days);
+}
+
+void TestFiles::errorShownAfterClose()
+{
+    const QString path = dir_->filePath("bad.omq");
+    writeAll(path, "D\r\nnot a date\r\n");
+    int handles = -1;
+    ModalScript script;
+    script.on("OpenDialog", choose(path));
+    script.on("ErrorBox", [&](QWidget *w) {
+        handles = openHandles(path);
+        readMessage(nullptr)(w);
+    });
+    MainForm->findChild<QAction *>("FileOpenItem")->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(handles, 0);
+}
+
+void TestFiles::openErrors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing file") << "missing.omq" << "File not found.";
+    QTest::newRow("missing folder") << "nofolder/x.omq" << "Invalid filename.";
+    QTest::newRow("folder as the file") << "folder" << "File access denied.";
+}
+
+void TestFiles::openErrors()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    QDir(dir_->path()).mkdir("folder");
+    // The dialog steps into a folder rather than confirm it, but a native
+    // dialog may return one: open it as the dialog would have confirmed it.
+    if (name == "folder") {
+        QString shown;
+        ModalScript script;
+        script.on("ErrorBox", readMessage(&shown));
+        Handle([&] { MainForm->OpenChartFile(dir_->filePath(name)); });
+        QVERIFY(script.finished());
+        QCOMPARE(shown, error);
+    } else {
+        QCOMPARE(open(dir_->filePath(name), true), error);
+    }
+    QCOMPARE(MainForm->MDIChildCount(), 0);
+}
+
+void TestFiles::saveFullDisk()
+{
+    // The dialog would add ".omq" to "/dev/full": save as it would have
+    // confirmed the device.
+    newChart("Dude", 25219, 45413, 20194);
+    QString shown;
+    ModalScript script;
+    script.on("ErrorBox", readMessage(&shown));
+    Handle([] { MainForm->SaveChartFile("/dev/full"); });
+    QVERIFY(script.finished());
+    QCOMPARE(shown, QString("I/O error 112."));
+}
+
+void TestFiles::saveReplacesAtomically()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to mount a small file system");
+    Mount small{dir_->filePath("small")};
+    QDir().mkpath(small.path);
+    small.ok = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small.path}) == 0;
+    if (!small.ok)
+        QSKIP("this machine refuses mounts");
+    const QString path = small.path + "/chart.omq";
+    const QByteArray earlier("Old\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    writeAll(path, earlier);
+    {
+        QFile filler(small.path + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    newChart(QString(100000, 'x'), 25219, 45413, 20194);
+    QCOMPARE(save(path, true), QString("I/O error 112."));
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(QDir(small.path).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestFiles::saveDenied()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to mount a read-only place");
+    Mount ro{dir_->filePath("ro")};
+    QDir().mkpath(ro.path);
+    const QByteArray earlier("Old\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    writeAll(ro.path + "/old.omq", earlier);
+    ro.ok = QProcess::execute("mount", {"--bind", ro.path, ro.path}) == 0
+        && QProcess::execute("mount", {"-o", "remount,ro,bind", ro.path}) == 0;
+    if (!ro.ok)
+        QSKIP("this machine refuses mounts");
+    newChart("New", 25219, 45413, 20194);
+    QCOMPARE(save(ro.path + "/old.omq", true), QString("File access denied."));
+    QCOMPARE(readAll(ro.path + "/old.omq"), earlier);
+    QCOMPARE(save(ro.path + "/new.omq", true), QString("File access denied."));
+    QVERIFY(!QFile::exists(ro.path + "/new.omq"));
+}
+
+void TestFiles::saveWithoutChartDoesNothing()
+{
+    bool asked = false;
+    QTimer::singleShot(0, [&] { asked = QApplication::activeModalWidget() != nullptr; });
+    MainForm->FileSaveItemClick(nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+}
+
+void TestFiles::saveThenOpenDrawsTheSame()
+{
+    TMDIChild *saved = newChart("Dude", omq::encodeDate(1969, 1, 16), omq::encodeDate(2024, 5, 1), 20194);
+    saved->parentWidget()->resize(500, 260);
+    const QString path = dir_->filePath("same.omq");
+    QCOMPARE(save(path, false), QString());
+    QCOMPARE(open(path, false), QString());
+    TMDIChild *opened = MainForm->ActiveMDIChild();
+    QVERIFY(opened != saved);
+    opened->parentWidget()->resize(saved->parentWidget()->size());
+    QCOMPARE(opened->PersonName, saved->PersonName);
+    QCOMPARE(opened->BirthDate, saved->BirthDate);
+    QCOMPARE(opened->StartDate, saved->StartDate);
+    QCOMPARE(opened->DaysAlive, saved->DaysAlive);
+    QVERIFY(waitFor([&] { return opened->Label1->text() == saved->Label1->text(); }));
+    QTest::qWait(20);
+    QCOMPARE(opened->PaintBox1->size(), saved->PaintBox1->size());
+    QCOMPARE(opened->Panel1->grab().toImage(), saved->Panel1->grab().toImage());
+}
+
+void TestFiles::confirmingMovesTheCurrentFolder()
+{
+    QTemporaryDir other;
+    const QString path = other.filePath("elsewhere.omq");
+    writeAll(path, "D\r\n1/16/1969\r\n5/1/2024\r\n1\r\n");
+    QCOMPARE(open(path, false), QString());
+    QCOMPARE(QDir::currentPath(), QFileInfo(other.path()).canonicalFilePath());
+    // Also when opening then fails.
+    QCOMPARE(open(dir_->filePath("gone.omq"), true), QString("File not found."));
+    QCOMPARE(QDir::currentPath(), QFileInfo(dir_->path()).canonicalFilePath());
+}
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"
