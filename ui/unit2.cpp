@@ -3,15 +3,21 @@
 #include "Application.h"
 #include "HintTracker.h"
 #include "datevalue.h"
+#include "Locale.h"
 #include "errors.h"
+#include "textfile.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
+
+#include <optional>
 
 TForm1 *Form1 = nullptr;
 
 namespace {
 constexpr double kDefaultBirthDate = 25219; // 16 January 1969
+// In the current directory, which follows the last chart file confirmed.
+const QString kRememberedFile = QStringLiteral("omq.ini");
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -52,6 +58,22 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::FormShow(QObject *)
 {
+    const auto path = omq::toPath(kRememberedFile);
+    std::optional<omq::TextReader> file;
+    try {
+        file.emplace(path);
+    } catch (const omq::IoError &) {
+        // Missing or unreadable: start it afresh with the defaults.
+        omq::TextWriter defaults(path);
+        defaults.writeLine("Dude");
+        defaults.writeLine(omq::toBytes(omq::fileDateText(kDefaultBirthDate)));
+        defaults.close();
+        file.emplace(path);
+    }
+    Edit1->setText(omq::fromBytes(file->readLine()));
+    Date1->SetDate(omq::parseShortDate(file->readLine()));
+    Date2->SetDate(omq::today());
+    file->close();
 }
 
 void TForm1::dateRule()
@@ -77,6 +99,11 @@ void TForm1::Date2Change(QObject *)
 
 void TForm1::Button1Click(QObject *)
 {
+    // Replaced only once complete: a failure leaves the earlier file whole.
+    omq::TextWriter file(omq::toPath(kRememberedFile));
+    file.writeLine(omq::toBytes(Edit1->text()));
+    file.writeLine(omq::toBytes(omq::fileDateText(Date1->Date())));
+    file.close();
 }
 
 void TForm1::Button2Click(QObject *)
