@@ -8,9 +8,11 @@
 #include "HintTracker.h"
 #include "Locale.h"
 #include "MdiArrange.h"
+#include "Printing.h"
 #include "ui_Main.h"
 #include "unit2.h"
 #include "datevalue.h"
+#include "errors.h"
 #include "inttext.h"
 #include "textfile.h"
 
@@ -19,6 +21,8 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -234,6 +238,22 @@ void TMainForm::printClick(QObject *)
 
 void TMainForm::SpeedButton2Click(QObject *)
 {
+    if (QPrinterInfo::defaultPrinter().isNull())
+        throw omq::Error(omq::msg::NoDefaultPrinter);
+    QPrinter &printer = Application->Printer();
+    if (!PrintDialog1()->Execute(this, printer))
+        return;
+    PrintPicture(printer);
+}
+
+void TMainForm::PrintPicture(QPrinter &printer)
+{
+    if (printer.printerState() == QPrinter::Active)
+        throw omq::Error(omq::msg::PrintingInProgress);
+    // Straight after the dialog, without a repaint in between: the screen as
+    // it stands.
+    const QImage capture = omq::captureWindow(this);
+    omq::printPicture(printer, omq::toIndexed8(capture));
 }
 
 void TMainForm::Exit1Click(QObject *)

@@ -8,6 +8,7 @@ namespace Ui {
 class TMainForm;
 }
 class QMdiSubWindow;
+class QPrinter;
 class TMDIChild;
 class TFileDialog;
 class TPrintDialog;
@@ -35,6 +36,8 @@ public:
     // What Open and Save do once their dialog has given a file name.
     void OpenChartFile(const QString &fileName);
     void SaveChartFile(const QString &fileName);
+    // What Print does once its dialog was confirmed on the printer.
+    void PrintPicture(QPrinter &printer);
     void printClick(QObject *Sender);
     void SpeedButton2Click(QObject *Sender);
     void Exit1Click(QObject *Sender);

@@ -1,0 +1,24 @@
+#pragma once
+// Printing a picture of a window: capture it from the screen, reduce it to
+// 8 bits per pixel, and stretch it onto one page.
+#include <QImage>
+
+class QPrinter;
+class QWidget;
+
+namespace omq {
+
+// What the screen shows in the window's outer rectangle, frame included.
+// Where the screen cannot be read (Wayland, offscreen), the window itself.
+QImage captureWindow(QWidget *window);
+
+// 8 bits per pixel with at most 256 colours: exact for a picture of 256
+// colours or fewer; otherwise its 256 commonest colours, each pixel taking
+// the nearest of them, without dithering.
+QImage toIndexed8(const QImage &picture);
+
+// One job of one page: the picture at the top-left corner of the printable
+// area, three quarters of its shorter side. Throws omq::Error.
+void printPicture(QPrinter &printer, const QImage &picture);
+
+} // namespace omq
