@@ -1,0 +1,253 @@
+// Printing through a real spooler: a cupsd of this test's own, on its own
+// folder and port, with a cups-pdf printer as its default.
+#include "Application.h"
+#include "Childwin.h"
+#include "Main.h"
+#include "TestKit.h"
+
+#include <QComboBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0)
+        port = ntohs(addr.sin_port);
+    ::close(fd);
+    return port;
+}
+
+bool run(const QString &program, const QStringList &args, QString *output = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000))
+        return false;
+    if (output)
+        *output = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QStringList pdfsIn(const QString &folder)
+{
+    return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Time);
+}
+
+// Clicks the dialog's button that confirms it, as a user would.
+void confirm(QWidget *dialog)
+{
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+        if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    dialog->close();
+}
+
+QRect nonWhiteBounds(const QImage &img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) != 0xffffff)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+} // namespace
+
+class TestSpooler : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init() { fixture_ = std::make_unique<ProgramFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void cancelPrintsNothing();
+    void printsOnePage();
+
+private:
+    QString jobsDone();
+
+    QTemporaryDir root_;
+    QProcess cupsd_;
+    QString server_;
+    QString outFolder_;
+    QStringList before_;
+    std::unique_ptr<ProgramFixture> fixture_;
+};
+
+void TestSpooler::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    if (::geteuid() != 0)
+        QSKIP("a spooler of our own needs root (cupsd and cups-pdf run as root)");
+    for (const char *tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf", "/usr/bin/pdfinfo"})
+        if (!QFile::exists(tool))
+            QSKIP(qPrintable(QString("%1 is not installed").arg(tool)));
+    const int port = freePort();
+    if (port == 0)
+        QSKIP("no free port on the loopback interface");
+    server_ = QString("127.0.0.1:%1").arg(port);
+
+    // cupsd runs filters as another user: the folders must be reachable.
+    const QDir root(root_.path());
+    QFile::setPermissions(root_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::ExeOther);
+    for (const char *sub : {"spool", "tmp", "cache", "state", "log", "ppd"})
+        root.mkdir(sub);
+    QVERIFY(run("chmod", {"1777", root.filePath("tmp")}));
+    QFile conf(root.filePath("cupsd.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(QString("Listen %1\nLogLevel info\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                   .arg(server_)
+                   .toLocal8Bit());
+    conf.close();
+    QFile files(root.filePath("cups-files.conf"));
+    QVERIFY(files.open(QIODevice::WriteOnly));
+    const QString r = root_.path();
+    files.write(QString("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\nStateDir %1/state\n"
+                        "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
+                        "Printcap %1/printcap\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+                        "SystemGroup root\nSandboxing Relaxed\n")
+                    .arg(r)
+                    .toLocal8Bit());
+    files.close();
+
+    cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+    cupsd_.start("/usr/sbin/cupsd", {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
+    if (!cupsd_.waitForStarted(5000))
+        QSKIP("cupsd does not start here");
+    qputenv("CUPS_SERVER", server_.toLocal8Bit());
+    if (!waitFor([] { return run("lpstat", {"-r"}); }, 10000))
+        QSKIP(qPrintable("cupsd did not come up: " + QString::fromLocal8Bit(cupsd_.readAll())));
+    QString out;
+    QVERIFY2(run("lpadmin", {"-p", "OmqPDF", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E"}, &out),
+             qPrintable(out));
+    QVERIFY2(run("lpadmin", {"-d", "OmqPDF"}, &out), qPrintable(out));
+
+    // cups-pdf writes into the job owner's home, as it is set up on Debian.
+    outFolder_ = QDir::home().filePath("PDF");
+    before_ = pdfsIn(outFolder_);
+    QCOMPARE(QPrinterInfo::defaultPrinterName(), QString("OmqPDF"));
+}
+
+void TestSpooler::cleanupTestCase()
+{
+    if (cupsd_.state() != QProcess::NotRunning) {
+        // Stop exactly the cupsd this test started.
+        ::kill(pid_t(cupsd_.processId()), SIGTERM);
+        if (!cupsd_.waitForFinished(10000))
+            cupsd_.kill();
+    }
+    for (const QString &pdf : pdfsIn(outFolder_))
+        if (!before_.contains(pdf))
+            QFile::remove(QDir(outFolder_).filePath(pdf));
+}
+
+QString TestSpooler::jobsDone()
+{
+    QString out;
+    run("lpstat", {"-W", "all", "-o"}, &out);
+    return out;
+}
+
+void TestSpooler::cancelPrintsNothing()
+{
+    const QString jobs = jobsDone();
+    const QStringList pdfs = pdfsIn(outFolder_);
+    // ExitBtn runs Print too; cancelling its dialog prints nothing.
+    ModalScript script;
+    script.on("PrintDialog1", [](QWidget *w) { w->close(); });
+    QTest::mouseClick(MainForm->findChild<QToolButton *>("ExitBtn"), Qt::LeftButton);
+    QVERIFY(script.finished());
+    QTest::qWait(1500);
+    QCOMPARE(jobsDone(), jobs);
+    QCOMPARE(pdfsIn(outFolder_), pdfs);
+    QVERIFY(MainForm->isVisible());
+}
+
+void TestSpooler::printsOnePage()
+{
+    MainForm->NewChartWindow("Ann");
+    TMDIChild *c = MainForm->ActiveMDIChild();
+    c->DaysAlive = 10000;
+    c->StartDate = 36526;
+    c->PaintBox1->repaint();
+    QVERIFY(waitFor([&] { return c->Label1->text().startsWith("Biorhythm"); }));
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+
+    const QStringList pdfs = pdfsIn(outFolder_);
+    QString offered;
+    ModalScript script;
+    script.on("PrintDialog1", [&](QWidget *w) {
+        if (auto *printers = w->findChild<QComboBox *>("printers"))
+            offered = printers->currentText();
+        confirm(w);
+    });
+    QTest::keySequence(MainForm, QKeySequence("Ctrl+P"));
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    QVERIFY2(offered.contains("OmqPDF"), qPrintable(offered));
+    QCOMPARE(Application->Printer().printerName(), QString("OmqPDF"));
+
+    QString pdf;
+    QVERIFY2(waitFor(
+                 [&] {
+                     for (const QString &f : pdfsIn(outFolder_))
+                         if (!pdfs.contains(f) && !before_.contains(f)) {
+                             pdf = QDir(outFolder_).filePath(f);
+                             return true;
+                         }
+                     return false;
+                 },
+                 60000),
+             qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
+    QVERIFY(waitFor([&] { return QFileInfo(pdf).size() > 0; }, 10000));
+    QTest::qWait(500);
+
+    QString info;
+    QVERIFY(run("pdfinfo", {pdf}, &info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\b")), qPrintable(info));
+
+    // The picture at the printable area's corner, three quarters of its width.
+    const QRectF area = Application->Printer().pageLayout().paintRect(QPageLayout::Point);
+    QTemporaryDir dir;
+    QVERIFY(run("pdftoppm", {"-png", "-r", "72", "-singlefile", pdf, dir.filePath("page")}));
+    const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!page.isNull());
+    const QRect drawn = nonWhiteBounds(page);
+    const double expectedWidth = area.width() * 0.75;
+    QVERIFY2(qAbs(drawn.left() - area.left()) <= 2 && qAbs(drawn.top() - area.top()) <= 2,
+             qPrintable(QString("at %1,%2 for %3,%4").arg(drawn.left()).arg(drawn.top()).arg(area.left()).arg(area.top())));
+    QVERIFY2(qAbs(drawn.width() - expectedWidth) <= 3,
+             qPrintable(QString("width %1 for %2").arg(drawn.width()).arg(expectedWidth)));
+    QVERIFY2(qAbs(drawn.height() - expectedWidth * 361 / 526) <= 3,
+             qPrintable(QString("height %1 for %2").arg(drawn.height()).arg(expectedWidth * 361 / 526)));
+}
+
+QTEST_MAIN(TestSpooler)
+#include "tst_spooler.moc"
