@@ -56,12 +56,22 @@ ModalScript &ModalScript::on(const QString &objectName, Action action)
 void ModalScript::tick()
 {
     QWidget *w = QApplication::activeModalWidget();
+    // A window acted on serves the next step only once it has given way to
+    // another or closed: a step never runs twice on one showing by itself.
+    if (w != lastTarget_)
+        lastTargetLeft_ = true;
     if (!w) {
         idle_.restart();
         return;
     }
-    if (!steps_.isEmpty() && !pending_ && w->objectName() == steps_.first().objectName && w->isVisible()) {
+    if (!steps_.isEmpty() && !pending_ && w->objectName() == steps_.first().objectName && w->isVisible()
+        && (w != lastTarget_ || lastTargetLeft_)) {
         idle_.restart();
+        if (lastTarget_)
+            lastTarget_->removeEventFilter(this);
+        lastTarget_ = w;
+        lastTargetLeft_ = false;
+        w->installEventFilter(this);
         const Step step = steps_.takeFirst();
         seen_.append(step.objectName);
         // Act from a timer of its own: an action that opens another modal
@@ -85,6 +95,13 @@ void ModalScript::tick()
         idle_.restart();
         w->close();
     }
+}
+
+bool ModalScript::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lastTarget_ && event->type() == QEvent::Hide)
+        lastTargetLeft_ = true;
+    return false;
 }
 
 ModalScript::Action readMessage(QString *text)

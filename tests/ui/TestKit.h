@@ -45,6 +45,9 @@ public:
     // Names of the modal windows acted on, in order.
     QStringList seen() const { return seen_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void tick();
 
@@ -57,6 +60,8 @@ private:
     QElapsedTimer idle_;
     QStringList seen_;
     bool pending_ = false;
+    QPointer<QWidget> lastTarget_;
+    bool lastTargetLeft_ = true;
     bool timedOut_ = false;
     QTimer timer_;
 };
