@@ -13,7 +13,7 @@
 #include "unit2.h"
 #include "datevalue.h"
 #include "errors.h"
-#include "inttext.h"
+#include "chartfile.h"
 #include "textfile.h"
 
 #include <QAction>
@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -201,14 +202,19 @@ void TMainForm::OpenChartFile(const QString &fileName)
 {
     omq::TextReader file(omq::toPath(fileName));
     NewChartWindow(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
-    // Each field is kept as soon as it is read; a later failure leaves the
-    // window open with what it has. The file is closed before an error shows.
-    ActiveMDIChild()->PersonName = omq::fromBytes(file.readLine());
-    ActiveMDIChild()->BirthDate = omq::parseShortDate(file.readLine());
-    ActiveMDIChild()->StartDate = omq::parseShortDate(file.readLine());
-    ActiveMDIChild()->DaysAlive = omq::parseInteger(file.readLine());
+    // The window keeps each field that was read, also when a later line
+    // fails; the file is closed before the error shows.
+    TMDIChild *chart = ActiveMDIChild();
+    omq::ChartRecord record;
+    const auto keep = qScopeGuard([&] {
+        chart->PersonName = omq::fromBytes(record.PersonName);
+        chart->BirthDate = record.BirthDate;
+        chart->StartDate = record.StartDate;
+        chart->DaysAlive = record.DaysAlive;
+    });
+    omq::readChart(file, omq::systemShortDateFormat(), omq::currentYear(), record);
     file.close();
-    ActiveMDIChild()->PaintBox1->repaint();
+    chart->PaintBox1->repaint();
 }
 
 void TMainForm::FileSaveItemClick(QObject *)
@@ -223,11 +229,13 @@ void TMainForm::SaveChartFile(const QString &fileName)
     // failure leaves the earlier file whole.
     omq::TextWriter file(omq::toPath(fileName));
     const TMDIChild *chart = ActiveMDIChild();
-    file.writeLine(omq::toBytes(chart->PersonName));
+    omq::ChartRecord record;
+    record.PersonName = omq::toBytes(chart->PersonName);
+    record.BirthDate = chart->BirthDate;
+    record.StartDate = chart->StartDate;
+    record.DaysAlive = chart->DaysAlive;
     // Four-digit years, so that a date reads back in its own century.
-    file.writeLine(omq::toBytes(omq::fileDateText(chart->BirthDate)));
-    file.writeLine(omq::toBytes(omq::fileDateText(chart->StartDate)));
-    file.writeLine(omq::integerText(chart->DaysAlive));
+    omq::writeChart(file, record, omq::systemShortDateFormat().withFourDigitYear());
     file.close();
 }
 
@@ -278,10 +286,15 @@ void TMainForm::WindowArrangeItemClick(QObject *)
 
 void TMainForm::WindowMinimizeItemClick(QObject *)
 {
+    // Qt maximises the window it activates next when a maximised one goes,
+    // which would bring a chart back up; not while all go down.
+    const bool wasSet = ui->MDIClient->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    ui->MDIClient->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     // Least recently active first, so the active chart goes last.
     const QList<TMDIChild *> children = MDIChildren();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         (*it)->parentWidget()->showMinimized();
+    ui->MDIClient->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, wasSet);
 }
 
 void TMainForm::HelpAboutItemClick(QObject *)

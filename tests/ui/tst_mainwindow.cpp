@@ -68,6 +68,7 @@ private slots:
     void tileStacksTwoWindows();
     void cascadeAndArrangeIcons();
     void minimizeAllLeastRecentFirst();
+    void minimizeAllWithAMaximizedChart();
     void windowMenuListsCharts();
     void chartWindowFrame();
     void closingChartFreesIt();
@@ -358,6 +359,17 @@ void TestMainWindow::minimizeAllLeastRecentFirst()
     QCOMPARE(order, QStringList({"third", "first", "second"}));
     for (QMdiSubWindow *f : frames)
         QVERIFY(f->isMinimized());
+}
+
+void TestMainWindow::minimizeAllWithAMaximizedChart()
+{
+    for (const char *c : {"first", "second", "third"})
+        MainForm->NewChartWindow(c);
+    frameOf(MainForm->ActiveMDIChild())->showMaximized();
+    MainForm->findChild<QAction *>("WindowMinimizeItem")->trigger();
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow *f : area()->subWindowList())
+        QVERIFY2(f->isMinimized() && !f->isMaximized(), qPrintable(f->windowTitle()));
 }
 
 void TestMainWindow::windowMenuListsCharts()
