@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,12 @@ std::unique_ptr<Program> StartUp()
     return program;
 }
 
+void OpenChartFiles(const QStringList &files)
+{
+    for (const QString &file : files)
+        Handle([&] { MainForm->OpenChartFile(file); });
+}
+
 int Run(int argc, char **argv)
 {
     if (displayMissing()) {
@@ -65,6 +72,12 @@ int Run(int argc, char **argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/omq.svg")));
     const auto program = StartUp();
     program->mainForm->show();
+    // Chart files named on the command line (a file manager's double click)
+    // open as Open does once its dialog is confirmed, in the running loop so
+    // that an error shows like any other.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        QTimer::singleShot(0, program->mainForm.get(), [files] { OpenChartFiles(files); });
     return app.exec();
 }
 

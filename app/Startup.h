@@ -1,5 +1,7 @@
 #pragma once
 // Start-up: the application object and the program's three lasting windows.
+#include <QStringList>
+
 #include <memory>
 
 class TApplication;
@@ -24,8 +26,13 @@ struct Program {
 // main window is not shown yet.
 std::unique_ptr<Program> StartUp();
 
-// The whole program: checks for a display, starts up, shows the main window
-// and runs until it closes.
+// Opens each chart file as the Open command does once its dialog has given
+// the name; each error shows in the error display.
+void OpenChartFiles(const QStringList &files);
+
+// The whole program: checks for a display, starts up, shows the main window,
+// opens the chart files named on the command line, and runs until the main
+// window closes.
 int Run(int argc, char **argv);
 
 } // namespace omq

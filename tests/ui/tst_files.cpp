@@ -98,6 +98,7 @@ private slots:
     void saveDenied();
     void saveWithoutChartDoesNothing();
     void saveThenOpenDrawsTheSame();
+    void commandLineFiles();
     void confirmingMovesTheCurrentFolder();
 
 private:
@@ -431,6 +432,31 @@ void TestFiles::saveThenOpenDrawsTheSame()
     QTest::qWait(20);
     QCOMPARE(opened->PaintBox1->size(), saved->PaintBox1->size());
     QCOMPARE(opened->Panel1->grab().toImage(), saved->Panel1->grab().toImage());
+}
+
+void TestFiles::commandLineFiles()
+{
+    // Files named at start-up open as Open does after its dialog, one by
+    // one, each error in the error display; the current folder stays.
+    writeAll(dir_->filePath("good.omq"), "Ann\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    writeAll(dir_->filePath("bad.omq"), "Bob\r\nbad\r\n");
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    QString first, second;
+    ModalScript script;
+    script.on("ErrorBox", readMessage(&first));
+    script.on("ErrorBox", readMessage(&second));
+    omq::OpenChartFiles({dir_->filePath("good.omq"), dir_->filePath("bad.omq"), dir_->filePath("gone.omq")});
+    QVERIFY(script.finished());
+    QCOMPARE(first, QString("'bad' is not a valid date."));
+    QCOMPARE(second, QString("File not found."));
+    const QList<TMDIChild *> charts = MainForm->MDIChildren();
+    QCOMPARE(charts.size(), 2);
+    QCOMPARE(charts[1]->windowTitle(), dir_->filePath("good.omq"));
+    QCOMPARE(charts[1]->DaysAlive, 20194);
+    QCOMPARE(charts[0]->PersonName, QString("Bob"));
+    QCOMPARE(QDir::currentPath(), QFileInfo(elsewhere.path()).canonicalFilePath());
+    QDir::setCurrent(dir_->path());
 }
 
 void TestFiles::confirmingMovesTheCurrentFolder()
