@@ -12,7 +12,7 @@ build_pkgs=(
   fonts-liberation fonts-dancingscript
 )
 test_pkgs=(
-  xvfb xauth xdotool x11-apps imagemagick poppler-utils
+  xvfb xauth xdotool x11-apps imagemagick poppler-utils desktop-file-utils
   cups cups-client cups-bsd printer-driver-cups-pdf
   clang libclang-rt-14-dev
 )
