@@ -69,7 +69,10 @@ int Run(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("omq"));
     QGuiApplication::setDesktopFileName(QStringLiteral("omq"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/omq.svg")));
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/omq-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     const auto program = StartUp();
     program->mainForm->show();
     // Chart files named on the command line (a file manager's double click)

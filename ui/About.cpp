@@ -117,20 +117,6 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), Timer1(new QTimer(this)
     AboutBox = this;
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    // The script face where installed, else a script face of the system's,
-    // else the form's face in italic.
-    QFont credit = Label1->font();
-    const QStringList families = QFontDatabase::families();
-    for (const char *face : {"Viner Hand ITC", "Dancing Script"}) {
-        if (families.contains(face)) {
-            credit.setFamily(face);
-            break;
-        }
-    }
-    credit.setPixelSize(19);
-    Label1->setFont(credit);
-    Label1->adjustSize();
-
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);
     Timer2->setObjectName("Timer2");
@@ -160,8 +146,30 @@ void TAboutBox::showEvent(QShowEvent *event)
         FormShow(this);
 }
 
+void TAboutBox::chooseCreditFace()
+{
+    // The script face where installed, else a script face of the system's,
+    // else the form's face in italic. Looked up at the first showing: the
+    // list of the system's faces costs time at start-up.
+    if (faceChosen_)
+        return;
+    faceChosen_ = true;
+    QFont credit = Label1->font();
+    const QStringList families = QFontDatabase::families();
+    for (const char *face : {"Viner Hand ITC", "Dancing Script"}) {
+        if (families.contains(face)) {
+            credit.setFamily(face);
+            break;
+        }
+    }
+    credit.setPixelSize(19);
+    Label1->setFont(credit);
+    Label1->adjustSize();
+}
+
 void TAboutBox::FormShow(QObject *)
 {
+    chooseCreditFace();
     // Nothing remembers the stars: each showing starts from a black field.
     Panel1->Clear();
     Timer1->start();

@@ -64,7 +64,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void chooseCreditFace();
+
     std::mt19937 random_;
+    bool faceChosen_ = false;
 };
 
 extern TAboutBox *AboutBox;

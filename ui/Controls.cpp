@@ -31,16 +31,10 @@ void TLabel::setCaption(const QString &caption)
 bool TLabel::event(QEvent *event)
 {
     const bool done = QLabel::event(event);
-    // Forms set the caption after polishing, so fit again when shown.
-    switch (event->type()) {
-    case QEvent::Polish:
-    case QEvent::FontChange:
-    case QEvent::Show:
+    // Fit when shown: forms set the caption after polishing, and measuring a
+    // label nobody sees yet would load its font at start-up for nothing.
+    if (event->type() == QEvent::Show || (event->type() == QEvent::FontChange && isVisible()))
         adjustSize();
-        break;
-    default:
-        break;
-    }
     return done;
 }
 

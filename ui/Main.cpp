@@ -286,15 +286,30 @@ void TMainForm::WindowArrangeItemClick(QObject *)
 
 void TMainForm::WindowMinimizeItemClick(QObject *)
 {
+    QMdiArea *area = ui->MDIClient;
+    QMdiSubWindow *active = area->currentSubWindow();
     // Qt maximises the window it activates next when a maximised one goes,
-    // which would bring a chart back up; not while all go down.
-    const bool wasSet = ui->MDIClient->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    ui->MDIClient->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    // which would bring a chart back up; and a window shown minimised
+    // activates itself, which passes over every other window's caption, so
+    // many windows took time by their square. Disabled windows do neither.
+    const bool wasSet = area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    area->setUpdatesEnabled(false);
     // Least recently active first, so the active chart goes last.
+    QList<QWidget *> windows;
     const QList<TMDIChild *> children = MDIChildren();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
-        (*it)->parentWidget()->showMinimized();
-    ui->MDIClient->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, wasSet);
+        windows.append((*it)->parentWidget());
+    for (QWidget *window : windows)
+        window->setEnabled(false);
+    for (QWidget *window : windows)
+        window->showMinimized();
+    for (QWidget *window : windows)
+        window->setEnabled(true);
+    area->setUpdatesEnabled(true);
+    if (active)
+        area->setActiveSubWindow(active);
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, wasSet);
 }
 
 void TMainForm::HelpAboutItemClick(QObject *)

@@ -4,6 +4,7 @@
 #include "TestKit.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
@@ -16,6 +17,7 @@ private slots:
     void cleanup() { fixture_.reset(); }
 
     void form();
+    void creditFace();
     void placedAtCreation();
     void scrollAndWrap_data();
     void scrollAndWrap();
@@ -45,17 +47,39 @@ void TestAbout::form()
     QCOMPARE(AboutBox->Timer1->interval(), 10);
     QCOMPARE(AboutBox->Timer2->interval(), 100);
     QVERIFY(!AboutBox->Timer1->isActive() && !AboutBox->Timer2->isActive());
-    const QFont credit = AboutBox->Label1->font();
-    QVERIFY(credit.bold() && credit.italic());
-    QCOMPARE(credit.pixelSize(), 19);
+    QVERIFY(AboutBox->Label1->font().bold() && AboutBox->Label1->font().italic());
     QCOMPARE(AboutBox->Label1->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     QVERIFY(AboutBox->Label1->autoFillBackground());
-    // One line, sized to its text; stacked between the field and the button.
-    QVERIFY(!AboutBox->Label1->text().contains('\n'));
-    QCOMPARE(AboutBox->Label1->size(), AboutBox->Label1->sizeHint());
+    // Stacked between the field and the button.
     const QObjectList stack = AboutBox->children();
     QVERIFY(stack.indexOf(AboutBox->Panel1) < stack.indexOf(AboutBox->Label1));
     QVERIFY(stack.indexOf(AboutBox->Label1) < stack.indexOf(AboutBox->Button1));
+}
+
+void TestAbout::creditFace()
+{
+    // The script face is looked up when the box first shows: 19 pixels, bold
+    // italic, a script face where the system has one, one line sized to it.
+    QFont credit;
+    QSize size, hint;
+    ModalScript script;
+    script.on("AboutBox", [&](QWidget *w) {
+        credit = AboutBox->Label1->font();
+        size = AboutBox->Label1->size();
+        hint = AboutBox->Label1->sizeHint();
+        w->close();
+    });
+    MainForm->findChild<QAction *>("About1")->trigger();
+    QVERIFY(script.finished());
+    QCOMPARE(credit.pixelSize(), 19);
+    QVERIFY(credit.bold() && credit.italic());
+    const QStringList families = QFontDatabase::families();
+    if (families.contains("Viner Hand ITC"))
+        QCOMPARE(credit.family(), QString("Viner Hand ITC"));
+    else if (families.contains("Dancing Script"))
+        QCOMPARE(credit.family(), QString("Dancing Script"));
+    QVERIFY(!AboutBox->Label1->text().contains('\n'));
+    QCOMPARE(size, hint);
 }
 
 void TestAbout::placedAtCreation()

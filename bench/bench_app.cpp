@@ -1,0 +1,213 @@
+// Start-up, memory, many chart windows and printing, each beside a baseline
+// measured in the same run, printed as one table.
+//   build/bench/omq_bench            (offscreen unless a display is set)
+#include "Application.h"
+#include "Childwin.h"
+#include "Main.h"
+#include "Printing.h"
+#include "Startup.h"
+#include "probe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Start {
+    double ms = 0;
+    double kib = 0;
+};
+
+// Runs the program until it reports its first paint: the time from process
+// start, and its resident memory then.
+Start startOnce(const QString &program, const QStringList &more = {})
+{
+    QProcess p;
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, QStringList{"--startup-child"} + more);
+    QByteArray out;
+    while (!out.contains('\n') && p.waitForReadyRead(10000))
+        out += p.readAllStandardOutput();
+    Start s;
+    s.ms = double(clock.nsecsElapsed()) / 1e6;
+    const QList<QByteArray> words = out.trimmed().split(' ');
+    s.kib = words.size() == 2 && words[0] == "ready" ? words[1].toDouble() : -1;
+    p.waitForFinished(5000);
+    return s;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A command with the repaints it causes.
+double timed(const std::function<void()> &command)
+{
+    QElapsedTimer clock;
+    clock.start();
+    command();
+    settle();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void openCharts(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        MainForm->NewChartWindow(QString("Chart %1").arg(i));
+        TMDIChild *c = MainForm->ActiveMDIChild();
+        c->PersonName = "Dude";
+        c->StartDate = 45413;
+        c->DaysAlive = 20194 + i;
+        c->PaintBox1->update();
+    }
+}
+
+void closeCharts()
+{
+    MainForm->findChild<QMdiArea *>("MDIClient")->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+}
+
+void row(const char *figure, const QString &value, const QString &baseline, const QString &ratio, const char *target)
+{
+    std::printf("%-36s %14s %16s %8s   %s\n", figure, qPrintable(value), qPrintable(baseline), qPrintable(ratio), target);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && QByteArray(argv[1]) == "--startup-child") {
+        // What omq's start-up does, reporting once the main window is painted.
+        QApplication app(argc, argv);
+        const auto program = omq::StartUp();
+        reportWhenPainted(program->mainForm.get());
+        program->mainForm->show();
+        return app.exec();
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QCoreApplication::applicationDirPath() + "/omq_bare";
+    const int runs = 15;
+
+    // Start-up and memory: alternate the two programs, take medians.
+    std::vector<double> omqMs, bareMs, omqKiB, bareKiB, menuMs, menuKiB;
+    startOnce(self);
+    startOnce(bare);
+    for (int i = 0; i < runs; ++i) {
+        const Start a = startOnce(self), b = startOnce(bare), c = startOnce(bare, {"--with-menu"});
+        omqMs.push_back(a.ms);
+        omqKiB.push_back(a.kib);
+        bareMs.push_back(b.ms);
+        bareKiB.push_back(b.kib);
+        menuMs.push_back(c.ms);
+        menuKiB.push_back(c.kib);
+    }
+
+    // Chart windows, in this process.
+    const auto program = omq::StartUp();
+    MainForm->show();
+    settle();
+    const long before = residentKiB();
+    const double create200 = timed([] { openCharts(200); });
+    const long after = residentKiB();
+    closeCharts();
+    struct Commands {
+        int n;
+        double cascade, tile, minimize;
+    };
+    std::vector<Commands> commands;
+    for (int n : {50, 100, 200}) {
+        openCharts(n);
+        settle();
+        Commands c{n, 0, 0, 0};
+        c.cascade = timed([] { MainForm->findChild<QAction *>("WindowCascadeItem")->trigger(); });
+        c.tile = timed([] { MainForm->findChild<QAction *>("WindowTileItem")->trigger(); });
+        c.minimize = timed([] { MainForm->findChild<QAction *>("WindowMinimizeItem")->trigger(); });
+        commands.push_back(c);
+        closeCharts();
+    }
+
+    // Printing the main window onto a 600 dpi page, beside drawing the same
+    // picture once.
+    openCharts(2);
+    MainForm->findChild<QAction *>("WindowTileItem")->trigger();
+    settle();
+    QTemporaryDir dir;
+    std::vector<double> printMs, drawMs;
+    for (int i = 0; i < 7; ++i) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(600);
+        printer.setOutputFileName(dir.filePath("print.pdf"));
+        QElapsedTimer clock;
+        clock.start();
+        MainForm->PrintPicture(printer);
+        printMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+
+        const QImage picture = omq::toIndexed8(omq::captureWindow(MainForm));
+        QPrinter plain(QPrinter::HighResolution);
+        plain.setOutputFormat(QPrinter::PdfFormat);
+        plain.setResolution(600);
+        plain.setOutputFileName(dir.filePath("draw.pdf"));
+        clock.restart();
+        QPainter painter(&plain);
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.drawImage(QRect(0, 0, 3594, 2467), picture);
+        painter.end();
+        drawMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+
+    const auto num = [](double v, int decimals = 1) { return QString::number(v, 'f', decimals); };
+    std::printf("platform: %s, %d start-ups of each program (medians)\n\n", qPrintable(QGuiApplication::platformName()), runs);
+    row("figure", "omq", "baseline", "ratio", "target");
+    const double sm = median(omqMs), sb = median(bareMs);
+    row("start-up to painted (ms)", num(sm), num(sb) + " bare", num(sm / sb, 2), "<= 1.2");
+    const double sw = median(menuMs);
+    row("  beside a bare window with a menu", num(sm), num(sw) + " menu", num(sm / sw, 2), "(fonts loaded)");
+    const double mm = median(omqKiB) / 1024, mb = median(bareKiB) / 1024, mw = median(menuKiB) / 1024;
+    row("resident memory at start (MiB)", num(mm), num(mb) + " bare", num(mm / mb, 2), "<= 1.3");
+    row("  beside a bare window with a menu", num(mm), num(mw) + " menu", num(mm / mw, 2), "(fonts loaded)");
+    row("extra memory per chart window (KiB)", num(double(after - before) / 200), "-", "-", "(200 open)");
+    row("open 200 chart windows (ms)", num(create200), "-", "-", "");
+    for (const char *name : {"cascade", "tile", "minimize all"}) {
+        QString values;
+        double at100 = 0, at200 = 0;
+        for (const Commands &c : commands) {
+            const double t = QByteArray(name) == "cascade" ? c.cascade : QByteArray(name) == "tile" ? c.tile : c.minimize;
+            values += (values.isEmpty() ? "" : " / ") + num(t);
+            if (c.n == 100)
+                at100 = t;
+            if (c.n == 200)
+                at200 = t;
+        }
+        const QString label = QString("%1 at 50/100/200 (ms)").arg(name);
+        std::printf("%-36s %31s %8s   %s\n", qPrintable(label), qPrintable(values),
+                    qPrintable(num(at100 > 0 ? at200 / at100 : 0, 2)), "< 100 ms at 200; 200/100 <= 2");
+    }
+    const double pm = median(printMs), pd = median(drawMs);
+    row("print to a 600 dpi PDF page (ms)", num(pm), num(pd) + " draw once", num(pm / pd, 2), "");
+    return 0;
+}
