@@ -9,7 +9,7 @@ profile="${1:-build}"
 build_pkgs=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  fonts-liberation fonts-dancingscript
+  fonts-liberation fonts-dancingscript libbenchmark-dev
 )
 test_pkgs=(
   xvfb xauth xdotool x11-apps imagemagick poppler-utils desktop-file-utils
