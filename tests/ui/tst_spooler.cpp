@@ -142,7 +142,13 @@ void TestSpooler::initTestCase()
     if (!cupsd_.waitForStarted(5000))
         QSKIP("cupsd does not start here");
     qputenv("CUPS_SERVER", server_.toLocal8Bit());
-    if (!waitFor([] { return run("lpstat", {"-r"}); }, 10000))
+    // lpstat answers with success either way; its words tell.
+    const auto up = [] {
+        QString out;
+        run("lpstat", {"-r"}, &out);
+        return out.contains("scheduler is running");
+    };
+    if (!waitFor(up, 15000))
         QSKIP(qPrintable("cupsd did not come up: " + QString::fromLocal8Bit(cupsd_.readAll())));
     QString out;
     QVERIFY2(run("lpadmin", {"-p", "OmqPDF", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E"}, &out),
