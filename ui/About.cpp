@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "Application.h"
+#include "Controls.h"
 #include "unit2.h"
 
 #include <QFontDatabase>
@@ -223,9 +224,8 @@ void TAboutBox::reject()
 void TAboutBox::keyPressEvent(QKeyEvent *event)
 {
     // No cancel button: Escape does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (IsPlainEscape(event))
         event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    else
+        QDialog::keyPressEvent(event);
 }

@@ -1,7 +1,13 @@
 #include "Controls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
+
+bool IsPlainEscape(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+}
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {

@@ -5,7 +5,11 @@
 #include <QLabel>
 #include <QWidget>
 
+class QKeyEvent;
 class QPainter;
+
+// Escape with no modifier: dialogs without a cancel button ignore it.
+bool IsPlainEscape(const QKeyEvent *event);
 
 class TPaintBox : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "unit2.h"
 
 #include "Application.h"
+#include "Controls.h"
 #include "HintTracker.h"
 #include "datevalue.h"
 #include "Locale.h"
@@ -119,9 +120,8 @@ void TForm1::reject()
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // No cancel button: Escape does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (IsPlainEscape(event))
         event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    else
+        QDialog::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@ set -uo pipefail
 
 omq="$(realpath "${1:?path of omq}")"
 artifacts="$(realpath -m "${2:-$PWD/e2e-artifacts}")"
+source "$(dirname "$0")/../x11.sh"
 for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed; skipped"; exit 77; }
 done
@@ -33,26 +34,6 @@ fail() {
   exit 1
 }
 
-# Waits for a visible window whose name matches; prints its id.
-wait_window() {
-  local pattern="$1" id=""
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-wait_gone() {
-  local pattern="$1"
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Keys go to the main window, as after a click on it.
 keys() {
   xdotool windowfocus --sync "$main" 2>/dev/null
@@ -64,12 +45,7 @@ colour_count() { # image, colour as #RRGGBB
 }
 
 # A display of our own, on a free number.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "e2e: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb || { echo "e2e: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
 echo "e2e: X server on $DISPLAY"
 
 # The program, in a fresh current folder, under the C locale (month/day/year).
@@ -120,12 +96,8 @@ sleep 0.5
 step="Window > Tile"
 keys alt+w t
 sleep 0.5
-# The active chart, the one just opened, now spans the top strip: a double
-# click on its caption maximises it, and the frame's title then shows it.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + 58)) click --repeat 2 --delay 80 1
-sleep 0.5
-title=$(xdotool getwindowname "$main")
+# The active chart, the one just opened, now spans the top strip.
+title=$(maximised_title "$main" 263 58)
 [[ "$title" == "Omnira Biorhythm - [$PWD/chart1.omq]" ]] || fail "the opened chart is not captioned with its full name: $title"
 
 step="Window > Minimize All"

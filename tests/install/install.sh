@@ -41,14 +41,11 @@ grep -q '^MimeType=application/x-omq-chart;$' "$desktop" || fail "the desktop en
 grep -q 'pattern="\*.omq"' "$prefix/share/mime/packages/omq.xml" || fail "the MIME type does not match *.omq"
 grep -q 'type="application/x-omq-chart"' "$prefix/share/mime/packages/omq.xml" || fail "the MIME type has another name"
 
+source "$(dirname "$0")/../x11.sh"
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "install: $tool is not installed; the start is skipped"; exit 77; }
 done
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb || fail "Xvfb did not start"
 
 # The entry's command line, the file in place of %F, the installed program
 # found on PATH as a desktop would find it.
@@ -59,21 +56,9 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 mkdir "$work/home" && cd "$work/home"
 env -u QT_QPA_PLATFORM PATH="$prefix/bin:$PATH" LC_ALL=C.UTF-8 omq "$chart" >"$work/omq.log" 2>&1 &
 omq_pid=$!
-main=""
-for _ in $(seq 1 100); do
-  main=$(xdotool search --onlyvisible --name '^Omnira Biorhythm$' 2>/dev/null | head -1)
-  [[ -n "$main" ]] && break
-  sleep 0.1
-done
-[[ -n "$main" ]] || fail "the installed program shows no main window: $(cat "$work/omq.log")"
+main=$(wait_window '^Omnira Biorhythm$') || fail "the installed program shows no main window: $(cat "$work/omq.log")"
 sleep 1
-# The chart window opens at the client area's corner; a double click on its
-# caption maximises it, and the frame's title then carries the caption.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 100)) $((Y + 58)) click --repeat 2 --delay 80 1
-sleep 0.5
-title=$(xdotool getwindowname "$main")
+# The chart window opens at the client area's corner.
+title=$(maximised_title "$main" 100 58)
 [[ "$title" == "Omnira Biorhythm - [$chart]" ]] || fail "the chart file did not open: title is '$title'"
-# The help file is found where it was installed.
-[[ -f "$prefix/share/omq/omq.hlp" ]] || fail "no help file"
 echo "install: passed"

@@ -1,8 +1,12 @@
 #include "TestKit.h"
 
+#include "Childwin.h"
 #include "Main.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -136,4 +140,51 @@ bool waitFor(const std::function<bool()> &cond, int ms)
         QTest::qSleep(2);
     }
     return true;
+}
+
+FreshFolder::FreshFolder() : earlier_(QDir::currentPath()), dir_(std::make_unique<QTemporaryDir>())
+{
+    QDir::setCurrent(dir_->path());
+}
+
+FreshFolder::~FreshFolder()
+{
+    QDir::setCurrent(earlier_);
+}
+
+QString FreshFolder::path() const
+{
+    return dir_->path();
+}
+
+QString FreshFolder::filePath(const QString &name) const
+{
+    return dir_->filePath(name);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
+}
+
+TMDIChild *openDrawnChart(const QString &name, std::int32_t days, double start)
+{
+    MainForm->NewChartWindow(name);
+    TMDIChild *c = MainForm->ActiveMDIChild();
+    c->PersonName = name;
+    c->DaysAlive = days;
+    c->StartDate = start;
+    c->PaintBox1->repaint();
+    waitFor([&] { return c->Label1->text().startsWith("Biorhythm of " + name); });
+    QTest::qWait(20);
+    return c;
 }

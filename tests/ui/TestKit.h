@@ -9,10 +9,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QWidget;
+class QTemporaryDir;
+class TMDIChild;
 
 // Starts the program as the real start-up does and shows the main window.
 class ProgramFixture {
@@ -24,6 +27,20 @@ public:
 
 private:
     std::unique_ptr<omq::Program> program_;
+};
+
+// A fresh temporary folder as the current directory, for as long as it
+// lives; the earlier current directory comes back after.
+class FreshFolder {
+public:
+    FreshFolder();
+    ~FreshFolder();
+    QString path() const;
+    QString filePath(const QString &name) const;
+
+private:
+    QString earlier_;
+    std::unique_ptr<QTemporaryDir> dir_;
 };
 
 // Steps that each wait for a modal window of a given object name to be the
@@ -72,3 +89,10 @@ ModalScript::Action readMessage(QString *text);
 void typeKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Runs the event loop until cond holds or the time is up.
 bool waitFor(const std::function<bool()> &cond, int ms = 3000);
+
+// A file's bytes, or "<missing>"; and writing them.
+QByteArray fileBytes(const QString &path);
+void writeBytes(const QString &path, const QByteArray &bytes);
+
+// A new chart window with this record, drawn and with its labels placed.
+TMDIChild *openDrawnChart(const QString &name, std::int32_t days, double start);

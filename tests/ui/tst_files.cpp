@@ -26,19 +26,6 @@ ModalScript::Action choose(const QString &name)
     };
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // How many of this process's file descriptors point at the file.
 int openHandles(const QString &path)
 {
@@ -66,21 +53,15 @@ class TestFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        home_ = QDir::currentPath();
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = std::make_unique<FreshFolder>();
         fixture_ = std::make_unique<ProgramFixture>();
     }
     void cleanup()
     {
         fixture_.reset();
-        QDir::setCurrent(home_);
         dir_.reset();
     }
 
@@ -107,8 +88,7 @@ private:
     QString open(const QString &path, bool expectError);
     QString save(const QString &path, bool expectError);
 
-    QString home_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FreshFolder> dir_;
     std::unique_ptr<ProgramFixture> fixture_;
 };
 
@@ -198,7 +178,7 @@ void TestFiles::saveWritesTheExample()
     newChart("Dude", omq::encodeDate(1969, 1, 16), omq::encodeDate(2024, 5, 1), 20194);
     const QString path = dir_->filePath("dude.omq");
     QCOMPARE(save(path, false), QString());
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = fileBytes(path);
     QCOMPARE(bytes, QByteArray("Dude\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n"));
     QCOMPARE(bytes.size(), 34);
     // Saving changes nothing in the window.
@@ -228,7 +208,7 @@ void TestFiles::saveKeepsNameAndDates()
     newChart(name, birth, 36526, days);
     const QString path = dir_->filePath("c.omq");
     QCOMPARE(save(path, false), QString());
-    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(open(path, false), QString());
     TMDIChild *c = MainForm->ActiveMDIChild();
     QCOMPARE(c->PersonName, name);
@@ -291,7 +271,7 @@ void TestFiles::openChartFiles()
     QFETCH(int, days);
     QFETCH(QString, error);
     const QString path = dir_->filePath("chart.omq");
-    writeAll(path, bytes);
+    writeBytes(path, bytes);
     QCOMPARE(open(path, !error.isEmpty()), error);
     // A window in any case, captioned with the full name, with what was read.
     QCOMPARE(MainForm->MDIChildCount(), 1);
@@ -306,7 +286,7 @@ void TestFiles::openChartFiles()
 void TestFiles::errorShownAfterClose()
 {
     const QString path = dir_->filePath("bad.omq");
-    writeAll(path, "D\r\nnot a date\r\n");
+    writeBytes(path, "D\r\nnot a date\r\n");
     int handles = -1;
     ModalScript script;
     script.on("OpenDialog", choose(path));
@@ -372,7 +352,7 @@ void TestFiles::saveReplacesAtomically()
         QSKIP("this machine refuses mounts");
     const QString path = small.path + "/chart.omq";
     const QByteArray earlier("Old\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
-    writeAll(path, earlier);
+    writeBytes(path, earlier);
     {
         QFile filler(small.path + "/filler");
         QVERIFY(filler.open(QIODevice::WriteOnly));
@@ -382,7 +362,7 @@ void TestFiles::saveReplacesAtomically()
     }
     newChart(QString(100000, 'x'), 25219, 45413, 20194);
     QCOMPARE(save(path, true), QString("I/O error 112."));
-    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(fileBytes(path), earlier);
     QCOMPARE(QDir(small.path).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
@@ -393,14 +373,14 @@ void TestFiles::saveDenied()
     Mount ro{dir_->filePath("ro")};
     QDir().mkpath(ro.path);
     const QByteArray earlier("Old\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
-    writeAll(ro.path + "/old.omq", earlier);
+    writeBytes(ro.path + "/old.omq", earlier);
     ro.ok = QProcess::execute("mount", {"--bind", ro.path, ro.path}) == 0
         && QProcess::execute("mount", {"-o", "remount,ro,bind", ro.path}) == 0;
     if (!ro.ok)
         QSKIP("this machine refuses mounts");
     newChart("New", 25219, 45413, 20194);
     QCOMPARE(save(ro.path + "/old.omq", true), QString("File access denied."));
-    QCOMPARE(readAll(ro.path + "/old.omq"), earlier);
+    QCOMPARE(fileBytes(ro.path + "/old.omq"), earlier);
     QCOMPARE(save(ro.path + "/new.omq", true), QString("File access denied."));
     QVERIFY(!QFile::exists(ro.path + "/new.omq"));
 }
@@ -438,8 +418,8 @@ void TestFiles::commandLineFiles()
 {
     // Files named at start-up open as Open does after its dialog, one by
     // one, each error in the error display; the current folder stays.
-    writeAll(dir_->filePath("good.omq"), "Ann\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
-    writeAll(dir_->filePath("bad.omq"), "Bob\r\nbad\r\n");
+    writeBytes(dir_->filePath("good.omq"), "Ann\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    writeBytes(dir_->filePath("bad.omq"), "Bob\r\nbad\r\n");
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
     QString first, second;
@@ -463,7 +443,7 @@ void TestFiles::confirmingMovesTheCurrentFolder()
 {
     QTemporaryDir other;
     const QString path = other.filePath("elsewhere.omq");
-    writeAll(path, "D\r\n1/16/1969\r\n5/1/2024\r\n1\r\n");
+    writeBytes(path, "D\r\n1/16/1969\r\n5/1/2024\r\n1\r\n");
     QCOMPARE(open(path, false), QString());
     QCOMPARE(QDir::currentPath(), QFileInfo(other.path()).canonicalFilePath());
     // Also when opening then fails.

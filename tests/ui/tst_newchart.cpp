@@ -37,8 +37,7 @@ private slots:
     void init()
     {
         // Run where the dialog's remembered data cannot get in the way.
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = std::make_unique<FreshFolder>();
         fixture_ = std::make_unique<ProgramFixture>();
     }
     void cleanup()
@@ -66,7 +65,7 @@ private slots:
     void dialogKeepsItsPlace();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FreshFolder> dir_;
     std::unique_ptr<ProgramFixture> fixture_;
 };
 

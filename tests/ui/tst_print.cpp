@@ -139,13 +139,7 @@ void TestPrint::exactColoursStayExact()
     QCOMPARE(indexed.convertToFormat(QImage::Format_RGB32).pixel(5, 2), qRgb(6, 249, 42)); // its nearest
 
     // A chart's own colours are among those kept, whatever else is on screen.
-    MainForm->NewChartWindow("Ann");
-    TMDIChild *c = MainForm->ActiveMDIChild();
-    c->DaysAlive = 10000;
-    c->StartDate = 36526;
-    c->PaintBox1->repaint();
-    QVERIFY(waitFor([&] { return c->Label1->text().startsWith("Biorhythm"); }));
-    QTest::qWait(20);
+    openDrawnChart("Ann", 10000, 36526);
     const QImage capture = omq::captureWindow(MainForm);
     const QImage picture = omq::toIndexed8(capture).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(sameWhereColoured(picture, capture), QString());
@@ -207,13 +201,7 @@ void TestPrint::printToPdf_data()
 void TestPrint::printToPdf()
 {
     QFETCH(QPageLayout::Orientation, orientation);
-    MainForm->NewChartWindow("Ann");
-    TMDIChild *c = MainForm->ActiveMDIChild();
-    c->DaysAlive = 10000;
-    c->StartDate = 36526;
-    c->PaintBox1->repaint();
-    QVERIFY(waitFor([&] { return c->Label1->text().startsWith("Biorhythm"); }));
-    QTest::qWait(20);
+    openDrawnChart("Ann", 10000, 36526);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("page.pdf");

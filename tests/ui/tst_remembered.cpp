@@ -13,20 +13,6 @@
 #include <unistd.h>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(bytes);
-}
-
 struct Shown {
     QString name;
     double birth = -1;
@@ -51,21 +37,15 @@ class TestRemembered : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        home_ = QDir::currentPath();
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(dir_->path());
+        dir_ = std::make_unique<FreshFolder>();
         fixture_ = std::make_unique<ProgramFixture>();
     }
     void cleanup()
     {
         fixture_.reset();
-        QDir::setCurrent(home_);
         dir_.reset();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -88,8 +68,7 @@ private:
     void runNew() { MainForm->findChild<QAction *>("FileNewItem")->trigger(); }
     QString ini() const { return dir_->filePath("omq.ini"); }
 
-    QString home_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FreshFolder> dir_;
     std::unique_ptr<ProgramFixture> fixture_;
 };
 
@@ -100,7 +79,7 @@ void TestRemembered::firstShowingCreatesTheFile()
     script.on("Form1", look(&shown, "cancel"));
     runNew();
     QVERIFY(script.finished());
-    QCOMPARE(readAll(ini()), QByteArray("Dude\r\n1/16/1969\r\n"));
+    QCOMPARE(fileBytes(ini()), QByteArray("Dude\r\n1/16/1969\r\n"));
     QCOMPARE(shown.name, QString("Dude"));
     QCOMPARE(shown.birth, 25219.0);
     QCOMPARE(shown.start, omq::today());
@@ -127,7 +106,7 @@ void TestRemembered::readsWhatIsThere()
     QFETCH(QString, name);
     QFETCH(double, birth);
     QFETCH(QString, error);
-    writeAll(ini(), file);
+    writeBytes(ini(), file);
     // Values from before, to see what a failure leaves alone.
     const double earlierBirth = omq::encodeDate(1990, 5, 5), earlierStart = omq::encodeDate(2010, 1, 1);
     Form1->Date1->SetDate(earlierBirth);
@@ -151,7 +130,7 @@ void TestRemembered::readsWhatIsThere()
         QCOMPARE(shown.start, earlierStart);
     }
     // Reading never repairs the file.
-    QCOMPARE(readAll(ini()), file);
+    QCOMPARE(fileBytes(ini()), file);
 }
 
 void TestRemembered::okWritesNameAndBirthDate_data()
@@ -169,7 +148,7 @@ void TestRemembered::okWritesNameAndBirthDate()
     QFETCH(QByteArray, before);
     QFETCH(QString, name);
     QFETCH(QByteArray, after);
-    writeAll(ini(), before);
+    writeBytes(ini(), before);
     Shown next;
     ModalScript script;
     script.on("Form1", [&](QWidget *) {
@@ -178,7 +157,7 @@ void TestRemembered::okWritesNameAndBirthDate()
     });
     script.on("Form1", look(&next, "cancel"));
     runNew();
-    QCOMPARE(readAll(ini()), after);
+    QCOMPARE(fileBytes(ini()), after);
     runNew();
     QVERIFY(script.finished());
     // The next showing offers them back, without any message.
@@ -190,7 +169,7 @@ void TestRemembered::okWritesNameAndBirthDate()
 void TestRemembered::cancelLeavesTheFile()
 {
     const QByteArray file("Ann\r\n2/3/1980\r\n");
-    writeAll(ini(), file);
+    writeBytes(ini(), file);
     Shown next;
     ModalScript script;
     script.on("Form1", [](QWidget *) {
@@ -204,7 +183,7 @@ void TestRemembered::cancelLeavesTheFile()
     runNew();
     runNew();
     QVERIFY(script.finished());
-    QCOMPARE(readAll(ini()), file);
+    QCOMPARE(fileBytes(ini()), file);
     QCOMPARE(next.name, QString("Ann"));
     QCOMPARE(next.birth, omq::encodeDate(1980, 2, 3));
 }
@@ -223,13 +202,13 @@ void TestRemembered::startIsTodayAtEveryShowing()
     runNew();
     QVERIFY(script.finished());
     QCOMPARE(next.start, omq::today());
-    QCOMPARE(readAll(ini()), QByteArray("Dude\r\n1/16/1969\r\n"));
+    QCOMPARE(fileBytes(ini()), QByteArray("Dude\r\n1/16/1969\r\n"));
 }
 
 void TestRemembered::pickerRefusesStoredDate()
 {
     // A date that parses but lies before the pickers' range: kept out, silently.
-    writeAll(ini(), "Old\r\n1/1/1500\r\n");
+    writeBytes(ini(), "Old\r\n1/1/1500\r\n");
     Form1->Date1->SetDate(omq::encodeDate(1990, 5, 5));
     Shown shown;
     ModalScript script;
@@ -250,7 +229,7 @@ void TestRemembered::twoDigitYearLocaleKeeps1969()
     script.on("Form1", look(&first, "ok"));
     script.on("Form1", look(&second, "cancel"));
     runNew();
-    QCOMPARE(readAll(ini()), QByteArray("Dude\r\n16.01.1969\r\n"));
+    QCOMPARE(fileBytes(ini()), QByteArray("Dude\r\n16.01.1969\r\n"));
     runNew();
     QVERIFY(script.finished());
     QCOMPARE(first.birth, 25219.0);
@@ -298,7 +277,7 @@ void TestRemembered::readOnlyFileInUnwritableFolder()
     const QString ro = dir_->filePath("ro");
     QDir().mkpath(ro);
     const QByteArray file("Ann\r\n2/3/1980\r\n");
-    writeAll(ro + "/omq.ini", file);
+    writeBytes(ro + "/omq.ini", file);
     if (QProcess::execute("mount", {"--bind", ro, ro}) != 0)
         QSKIP("this machine refuses mounts");
     const auto cleanup = qScopeGuard([&] { QProcess::execute("umount", {ro}); });
@@ -318,14 +297,14 @@ void TestRemembered::readOnlyFileInUnwritableFolder()
     QCOMPARE(shown.name, QString("Ann"));
     QCOMPARE(error, QString("File access denied."));
     QCOMPARE(MainForm->ActiveMDIChild()->PersonName, QString("Bob"));
-    QCOMPARE(readAll(ro + "/omq.ini"), file);
+    QCOMPARE(fileBytes(ro + "/omq.ini"), file);
 }
 
 void TestRemembered::followsTheChartFilesFolder()
 {
     QTemporaryDir other;
-    writeAll(other.filePath("c.omq"), "D\r\n1/16/1969\r\n5/1/2024\r\n1\r\n");
-    writeAll(ini(), "Here\r\n2/3/1980\r\n");
+    writeBytes(other.filePath("c.omq"), "D\r\n1/16/1969\r\n5/1/2024\r\n1\r\n");
+    writeBytes(ini(), "Here\r\n2/3/1980\r\n");
     ModalScript script;
     script.on("OpenDialog", [&](QWidget *w) {
         auto *edit = w->findChild<QLineEdit *>("fileNameEdit");
@@ -339,8 +318,8 @@ void TestRemembered::followsTheChartFilesFolder()
     QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
     // Not the file here: the one there, made with the defaults.
     QCOMPARE(shown.name, QString("Dude"));
-    QCOMPARE(readAll(other.filePath("omq.ini")), QByteArray("Dude\r\n1/16/1969\r\n"));
-    QCOMPARE(readAll(ini()), QByteArray("Here\r\n2/3/1980\r\n"));
+    QCOMPARE(fileBytes(other.filePath("omq.ini")), QByteArray("Dude\r\n1/16/1969\r\n"));
+    QCOMPARE(fileBytes(ini()), QByteArray("Here\r\n2/3/1980\r\n"));
 }
 
 QTEST_MAIN(TestRemembered)

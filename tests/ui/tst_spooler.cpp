@@ -198,12 +198,7 @@ void TestSpooler::cancelPrintsNothing()
 
 void TestSpooler::printsOnePage()
 {
-    MainForm->NewChartWindow("Ann");
-    TMDIChild *c = MainForm->ActiveMDIChild();
-    c->DaysAlive = 10000;
-    c->StartDate = 36526;
-    c->PaintBox1->repaint();
-    QVERIFY(waitFor([&] { return c->Label1->text().startsWith("Biorhythm"); }));
+    openDrawnChart("Ann", 10000, 36526);
     MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
 
