@@ -11,9 +11,10 @@
 #include "Printing.h"
 #include "ui_Main.h"
 #include "unit2.h"
+
+#include "chartfile.h"
 #include "datevalue.h"
 #include "errors.h"
-#include "chartfile.h"
 #include "textfile.h"
 
 #include <QAction>
@@ -256,6 +257,7 @@ void TMainForm::SpeedButton2Click(QObject *)
 
 void TMainForm::PrintPicture(QPrinter &printer)
 {
+    // A job still open on the printer: said before anything is captured.
     if (printer.printerState() == QPrinter::Active)
         throw omq::Error(omq::msg::PrintingInProgress);
     // Straight after the dialog, without a repaint in between: the screen as

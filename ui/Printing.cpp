@@ -59,8 +59,6 @@ QImage toIndexed8(const QImage &picture)
 
 void printPicture(QPrinter &printer, const QImage &picture)
 {
-    if (printer.printerState() == QPrinter::Active)
-        throw Error(msg::PrintingInProgress);
     printer.setDocName(QString());
     QPainter painter;
     if (!painter.begin(&printer))

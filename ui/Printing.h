@@ -18,7 +18,8 @@ QImage captureWindow(QWidget *window);
 QImage toIndexed8(const QImage &picture);
 
 // One job of one page: the picture at the top-left corner of the printable
-// area, three quarters of its shorter side. Throws omq::Error.
+// area, three quarters of its shorter side. Throws omq::Error when the job
+// cannot begin.
 void printPicture(QPrinter &printer, const QImage &picture);
 
 } // namespace omq
