@@ -8,26 +8,40 @@
 #include "errors.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace omq {
 
 namespace {
-bool displayMissing()
+// Why the program cannot show its windows, or empty when it can: checked
+// before Qt, whose own message for it is an abort.
+std::string displayProblem()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const auto set = [](const char *name) {
+    const auto value = [](const char *name) {
         const char *v = std::getenv(name);
-        return v && *v;
+        return std::string(v ? v : "");
     };
-    return !set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
-#else
-    return false;
+    if (!value("QT_QPA_PLATFORM").empty() || !value("WAYLAND_DISPLAY").empty())
+        return {};
+    const std::string display = value("DISPLAY");
+    if (display.empty())
+        return "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    // A local display ":N" listens on a socket of that number.
+    if (display[0] == ':') {
+        const std::string number = display.substr(1, display.find('.') - 1);
+        const std::string socket = "/tmp/.X11-unix/X" + number;
+        if (!QFileInfo::exists(QString::fromStdString(socket)))
+            return "no display available (no X server answers on DISPLAY=" + display + ")";
+    }
 #endif
+    return {};
 }
 } // namespace
 
@@ -60,10 +74,10 @@ void OpenChartFiles(const QStringList &files)
 
 int Run(int argc, char **argv)
 {
-    if (displayMissing()) {
-        std::fprintf(stderr, "omq: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                             "start it from a desktop session, or headless with: xvfb-run -a %s\n",
-                     argc > 0 ? argv[0] : "omq");
+    const std::string problem = displayProblem();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "omq: %s; start it from a desktop session, or headless with: xvfb-run -a %s\n",
+                     problem.c_str(), argc > 0 ? argv[0] : "omq");
         return 1;
     }
     QApplication app(argc, argv);
