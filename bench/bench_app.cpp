@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -142,11 +143,17 @@ int main(int argc, char **argv)
     for (int n : {50, 100, 200}) {
         openCharts(n);
         settle();
-        Commands c{n, 0, 0, 0};
-        c.cascade = timed([] { MainForm->findChild<QAction *>("WindowCascadeItem")->trigger(); });
-        c.tile = timed([] { MainForm->findChild<QAction *>("WindowTileItem")->trigger(); });
-        c.minimize = timed([] { MainForm->findChild<QAction *>("WindowMinimizeItem")->trigger(); });
-        commands.push_back(c);
+        // Medians of five runs of each, the windows restored in between.
+        std::vector<double> cascade, tile, minimize;
+        for (int run = 0; run < 5; ++run) {
+            for (QMdiSubWindow *w : MainForm->findChild<QMdiArea *>("MDIClient")->subWindowList())
+                w->showNormal();
+            settle();
+            cascade.push_back(timed([] { MainForm->findChild<QAction *>("WindowCascadeItem")->trigger(); }));
+            tile.push_back(timed([] { MainForm->findChild<QAction *>("WindowTileItem")->trigger(); }));
+            minimize.push_back(timed([] { MainForm->findChild<QAction *>("WindowMinimizeItem")->trigger(); }));
+        }
+        commands.push_back({n, median(cascade), median(tile), median(minimize)});
         closeCharts();
     }
 
