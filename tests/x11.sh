@@ -1,5 +1,17 @@
-# Shared by the shell tests that need a real X server. Source it; it expects
-# $work (a scratch folder) and sets DISPLAY, $xvfb_pid.
+# Shared by the shell tests that need a real X server. Sourcing it makes a
+# scratch folder $work and, at exit, stops the program ($omq_pid) and the X
+# server ($xvfb_pid) and removes the folder.
+
+work="$(mktemp -d)"
+xvfb_pid=""
+omq_pid=""
+x11_cleanup() {
+  [[ -n "$omq_pid" ]] && kill "$omq_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap x11_cleanup EXIT
 
 # Starts an Xvfb of our own on a free display number.
 start_xvfb() {

@@ -13,18 +13,7 @@ for tool in Xvfb xdotool import convert; do
 done
 mkdir -p "$artifacts"
 
-work="$(mktemp -d)"
-xvfb_pid=""
-omq_pid=""
 step="start"
-
-cleanup() {
-  [[ -n "$omq_pid" ]] && kill "$omq_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   local shot="$artifacts/e2e-failure.png"

@@ -8,16 +8,7 @@ set -uo pipefail
 
 build="$(realpath "${1:?build folder}")"
 artifacts="$(realpath -m "${2:-$PWD/install-artifacts}")"
-work="$(mktemp -d)"
-xvfb_pid=""
-omq_pid=""
-cleanup() {
-  [[ -n "$omq_pid" ]] && kill "$omq_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../x11.sh"
 fail() {
   mkdir -p "$artifacts"
   [[ -n "${DISPLAY:-}" ]] && import -window root "$artifacts/install-failure.png" 2>/dev/null &&
@@ -41,7 +32,6 @@ grep -q '^MimeType=application/x-omq-chart;$' "$desktop" || fail "the desktop en
 grep -q 'pattern="\*.omq"' "$prefix/share/mime/packages/omq.xml" || fail "the MIME type does not match *.omq"
 grep -q 'type="application/x-omq-chart"' "$prefix/share/mime/packages/omq.xml" || fail "the MIME type has another name"
 
-source "$(dirname "$0")/../x11.sh"
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "install: $tool is not installed; the start is skipped"; exit 77; }
 done
