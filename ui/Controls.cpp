@@ -1,8 +1,12 @@
 #include "Controls.h"
 
+#include "Locale.h"
+
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
+#include <QSignalBlocker>
 
 bool IsPlainEscape(const QKeyEvent *event)
 {
@@ -44,10 +48,6 @@ bool TLabel::event(QEvent *event)
     return done;
 }
 
-#include "Locale.h"
-
-#include <QLocale>
-#include <QSignalBlocker>
 
 namespace {
 const QDate kFirstDate(1601, 1, 1);

@@ -3,7 +3,6 @@
 // the pointer (disabled ones included, else of its nearest enclosing control
 // with one), of a highlighted menu item, or nothing once a menu closes.
 #include <QObject>
-#include <QPointer>
 
 class QAction;
 class QMenu;

@@ -43,6 +43,13 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// The program started in a fresh current folder, so that files it finds by
+// a relative name (omq.ini) are the test's own. The folder outlives the program.
+struct ProgramInFreshFolder {
+    FreshFolder folder;
+    ProgramFixture program;
+};
+
 // Steps that each wait for a modal window of a given object name to be the
 // active modal window, then act on it. Runs from a timer, so it acts inside
 // the modal loops that the code under test starts.

@@ -54,16 +54,8 @@ class TestFiles : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void init()
-    {
-        dir_ = std::make_unique<FreshFolder>();
-        fixture_ = std::make_unique<ProgramFixture>();
-    }
-    void cleanup()
-    {
-        fixture_.reset();
-        dir_.reset();
-    }
+    void init() { env_ = std::make_unique<ProgramInFreshFolder>(); }
+    void cleanup() { env_.reset(); }
 
     void dialogs();
     void saveWritesTheExample();
@@ -88,8 +80,7 @@ private:
     QString open(const QString &path, bool expectError);
     QString save(const QString &path, bool expectError);
 
-    std::unique_ptr<FreshFolder> dir_;
-    std::unique_ptr<ProgramFixture> fixture_;
+    std::unique_ptr<ProgramInFreshFolder> env_;
 };
 
 TMDIChild *TestFiles::newChart(const QString &name, double birth, double start, int days)
@@ -141,14 +132,14 @@ void TestFiles::dialogs()
         saveFilters = d->nameFilters();
         saveSuffix = d->defaultSuffix();
         confirmOverwrite = !d->testOption(QFileDialog::DontConfirmOverwrite);
-        choose(dir_->filePath("typed"))(w);
+        choose(env_->folder.filePath("typed"))(w);
     });
     script.on("OpenDialog", [&](QWidget *w) {
         auto *d = qobject_cast<QFileDialog *>(w);
         openFilters = d->nameFilters();
         openSuffix = d->defaultSuffix();
         acceptsMissing = d->fileMode() == QFileDialog::AnyFile;
-        choose(dir_->filePath("typed"))(w);
+        choose(env_->folder.filePath("typed"))(w);
     });
     script.on("SaveDialog1", [&](QWidget *w) {
         // The last confirmed name is offered again.
@@ -166,17 +157,17 @@ void TestFiles::dialogs()
     QVERIFY(!confirmOverwrite);
     QVERIFY(acceptsMissing);
     // A name typed without an extension gets ".omq" in both dialogs.
-    QVERIFY(QFile::exists(dir_->filePath("typed.omq")));
-    QCOMPARE(MainForm->SaveDialog1()->FileName, dir_->filePath("typed.omq"));
-    QCOMPARE(MainForm->OpenDialog()->FileName, dir_->filePath("typed.omq"));
-    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), dir_->filePath("typed.omq"));
-    QCOMPARE(offered, dir_->filePath("typed.omq"));
+    QVERIFY(QFile::exists(env_->folder.filePath("typed.omq")));
+    QCOMPARE(MainForm->SaveDialog1()->FileName, env_->folder.filePath("typed.omq"));
+    QCOMPARE(MainForm->OpenDialog()->FileName, env_->folder.filePath("typed.omq"));
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), env_->folder.filePath("typed.omq"));
+    QCOMPARE(offered, env_->folder.filePath("typed.omq"));
 }
 
 void TestFiles::saveWritesTheExample()
 {
     newChart("Dude", omq::encodeDate(1969, 1, 16), omq::encodeDate(2024, 5, 1), 20194);
-    const QString path = dir_->filePath("dude.omq");
+    const QString path = env_->folder.filePath("dude.omq");
     QCOMPARE(save(path, false), QString());
     const QByteArray bytes = fileBytes(path);
     QCOMPARE(bytes, QByteArray("Dude\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n"));
@@ -206,7 +197,7 @@ void TestFiles::saveKeepsNameAndDates()
     QFETCH(int, days);
     QFETCH(QByteArray, bytes);
     newChart(name, birth, 36526, days);
-    const QString path = dir_->filePath("c.omq");
+    const QString path = env_->folder.filePath("c.omq");
     QCOMPARE(save(path, false), QString());
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(open(path, false), QString());
@@ -270,7 +261,7 @@ void TestFiles::openChartFiles()
     QFETCH(double, start);
     QFETCH(int, days);
     QFETCH(QString, error);
-    const QString path = dir_->filePath("chart.omq");
+    const QString path = env_->folder.filePath("chart.omq");
     writeBytes(path, bytes);
     QCOMPARE(open(path, !error.isEmpty()), error);
     // A window in any case, captioned with the full name, with what was read.
@@ -285,7 +276,7 @@ void TestFiles::openChartFiles()
 
 void TestFiles::errorShownAfterClose()
 {
-    const QString path = dir_->filePath("bad.omq");
+    const QString path = env_->folder.filePath("bad.omq");
     writeBytes(path, "D\r\nnot a date\r\n");
     int handles = -1;
     ModalScript script;
@@ -312,18 +303,18 @@ void TestFiles::openErrors()
 {
     QFETCH(QString, name);
     QFETCH(QString, error);
-    QDir(dir_->path()).mkdir("folder");
+    QDir(env_->folder.path()).mkdir("folder");
     // The dialog steps into a folder rather than confirm it, but a native
     // dialog may return one: open it as the dialog would have confirmed it.
     if (name == "folder") {
         QString shown;
         ModalScript script;
         script.on("ErrorBox", readMessage(&shown));
-        Handle([&] { MainForm->OpenChartFile(dir_->filePath(name)); });
+        Handle([&] { MainForm->OpenChartFile(env_->folder.filePath(name)); });
         QVERIFY(script.finished());
         QCOMPARE(shown, error);
     } else {
-        QCOMPARE(open(dir_->filePath(name), true), error);
+        QCOMPARE(open(env_->folder.filePath(name), true), error);
     }
     QCOMPARE(MainForm->MDIChildCount(), 0);
 }
@@ -345,7 +336,7 @@ void TestFiles::saveReplacesAtomically()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a small file system");
-    Mount small{dir_->filePath("small")};
+    Mount small{env_->folder.filePath("small")};
     QDir().mkpath(small.path);
     small.ok = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small.path}) == 0;
     if (!small.ok)
@@ -370,7 +361,7 @@ void TestFiles::saveDenied()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a read-only place");
-    Mount ro{dir_->filePath("ro")};
+    Mount ro{env_->folder.filePath("ro")};
     QDir().mkpath(ro.path);
     const QByteArray earlier("Old\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
     writeBytes(ro.path + "/old.omq", earlier);
@@ -398,7 +389,7 @@ void TestFiles::saveThenOpenDrawsTheSame()
 {
     TMDIChild *saved = newChart("Dude", omq::encodeDate(1969, 1, 16), omq::encodeDate(2024, 5, 1), 20194);
     saved->parentWidget()->resize(500, 260);
-    const QString path = dir_->filePath("same.omq");
+    const QString path = env_->folder.filePath("same.omq");
     QCOMPARE(save(path, false), QString());
     QCOMPARE(open(path, false), QString());
     TMDIChild *opened = MainForm->ActiveMDIChild();
@@ -418,25 +409,25 @@ void TestFiles::commandLineFiles()
 {
     // Files named at start-up open as Open does after its dialog, one by
     // one, each error in the error display; the current folder stays.
-    writeBytes(dir_->filePath("good.omq"), "Ann\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
-    writeBytes(dir_->filePath("bad.omq"), "Bob\r\nbad\r\n");
+    writeBytes(env_->folder.filePath("good.omq"), "Ann\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    writeBytes(env_->folder.filePath("bad.omq"), "Bob\r\nbad\r\n");
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
     QString first, second;
     ModalScript script;
     script.on("ErrorBox", readMessage(&first));
     script.on("ErrorBox", readMessage(&second));
-    omq::OpenChartFiles({dir_->filePath("good.omq"), dir_->filePath("bad.omq"), dir_->filePath("gone.omq")});
+    omq::OpenChartFiles({env_->folder.filePath("good.omq"), env_->folder.filePath("bad.omq"), env_->folder.filePath("gone.omq")});
     QVERIFY(script.finished());
     QCOMPARE(first, QString("'bad' is not a valid date."));
     QCOMPARE(second, QString("File not found."));
     const QList<TMDIChild *> charts = MainForm->MDIChildren();
     QCOMPARE(charts.size(), 2);
-    QCOMPARE(charts[1]->windowTitle(), dir_->filePath("good.omq"));
+    QCOMPARE(charts[1]->windowTitle(), env_->folder.filePath("good.omq"));
     QCOMPARE(charts[1]->DaysAlive, 20194);
     QCOMPARE(charts[0]->PersonName, QString("Bob"));
     QCOMPARE(QDir::currentPath(), QFileInfo(elsewhere.path()).canonicalFilePath());
-    QDir::setCurrent(dir_->path());
+    QDir::setCurrent(env_->folder.path());
 }
 
 void TestFiles::confirmingMovesTheCurrentFolder()
@@ -447,8 +438,8 @@ void TestFiles::confirmingMovesTheCurrentFolder()
     QCOMPARE(open(path, false), QString());
     QCOMPARE(QDir::currentPath(), QFileInfo(other.path()).canonicalFilePath());
     // Also when opening then fails.
-    QCOMPARE(open(dir_->filePath("gone.omq"), true), QString("File not found."));
-    QCOMPARE(QDir::currentPath(), QFileInfo(dir_->path()).canonicalFilePath());
+    QCOMPARE(open(env_->folder.filePath("gone.omq"), true), QString("File not found."));
+    QCOMPARE(QDir::currentPath(), QFileInfo(env_->folder.path()).canonicalFilePath());
 }
 
 QTEST_MAIN(TestFiles)

@@ -37,14 +37,9 @@ private slots:
     void init()
     {
         // Run where the dialog's remembered data cannot get in the way.
-        dir_ = std::make_unique<FreshFolder>();
-        fixture_ = std::make_unique<ProgramFixture>();
+        env_ = std::make_unique<ProgramInFreshFolder>();
     }
-    void cleanup()
-    {
-        fixture_.reset();
-        dir_.reset();
-    }
+    void cleanup() { env_.reset(); }
 
     void dialogForm();
     void defaultsAtCreation();
@@ -65,8 +60,7 @@ private slots:
     void dialogKeepsItsPlace();
 
 private:
-    std::unique_ptr<FreshFolder> dir_;
-    std::unique_ptr<ProgramFixture> fixture_;
+    std::unique_ptr<ProgramInFreshFolder> env_;
 };
 
 void TestNewChart::dialogForm()

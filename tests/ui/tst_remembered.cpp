@@ -38,15 +38,10 @@ class TestRemembered : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void init()
-    {
-        dir_ = std::make_unique<FreshFolder>();
-        fixture_ = std::make_unique<ProgramFixture>();
-    }
+    void init() { env_ = std::make_unique<ProgramInFreshFolder>(); }
     void cleanup()
     {
-        fixture_.reset();
-        dir_.reset();
+        env_.reset();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -66,10 +61,9 @@ private slots:
 private:
     // Runs New; the test's script acts on the windows it opens.
     void runNew() { MainForm->findChild<QAction *>("FileNewItem")->trigger(); }
-    QString ini() const { return dir_->filePath("omq.ini"); }
+    QString ini() const { return env_->folder.filePath("omq.ini"); }
 
-    std::unique_ptr<FreshFolder> dir_;
-    std::unique_ptr<ProgramFixture> fixture_;
+    std::unique_ptr<ProgramInFreshFolder> env_;
 };
 
 void TestRemembered::firstShowingCreatesTheFile()
@@ -242,7 +236,7 @@ void TestRemembered::unwritableFolder()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a read-only place");
-    const QString ro = dir_->filePath("ro");
+    const QString ro = env_->folder.filePath("ro");
     QDir().mkpath(ro);
     if (QProcess::execute("mount", {"--bind", ro, ro}) != 0)
         QSKIP("this machine refuses mounts");
@@ -274,7 +268,7 @@ void TestRemembered::readOnlyFileInUnwritableFolder()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a read-only place");
-    const QString ro = dir_->filePath("ro");
+    const QString ro = env_->folder.filePath("ro");
     QDir().mkpath(ro);
     const QByteArray file("Ann\r\n2/3/1980\r\n");
     writeBytes(ro + "/omq.ini", file);
