@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "HelpViewer.h"
 #include "Main.h"
 #include "unit2.h"
@@ -74,6 +75,12 @@ void OpenChartFiles(const QStringList &files)
 
 int Run(int argc, char **argv)
 {
+    const CommandLine commandLine = parseCommandLine(argc, argv);
+    if (commandLine.done) {
+        const QByteArray text = commandLine.output.toLocal8Bit();
+        std::fputs(text.constData(), commandLine.toStderr ? stderr : stdout);
+        return commandLine.status;
+    }
     const std::string problem = displayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "omq: %s; start it from a desktop session, or headless with: xvfb-run -a %s\n",
@@ -92,7 +99,7 @@ int Run(int argc, char **argv)
     // Chart files named on the command line (a file manager's double click)
     // open as Open does once its dialog is confirmed, in the running loop so
     // that an error shows like any other.
-    const QStringList files = QCoreApplication::arguments().mid(1);
+    const QStringList files = commandLine.files;
     if (!files.isEmpty())
         QTimer::singleShot(0, program->mainForm.get(), [files] { OpenChartFiles(files); });
     return app.exec();

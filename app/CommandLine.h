@@ -1,0 +1,22 @@
+#pragma once
+// The program's command line, read before any window or display exists.
+#include <QString>
+#include <QStringList>
+
+namespace omq {
+
+struct CommandLine {
+    // Chart files to open, as the system named them.
+    QStringList files;
+    // Set when the command line is answered without starting the program
+    // (--help, --version, a mistake): what to print, where, and the status.
+    bool done = false;
+    int status = 0;
+    QString output;
+    bool toStderr = false;
+};
+
+// Reads the arguments the system gave the program (argv[0] included).
+CommandLine parseCommandLine(int argc, char **argv);
+
+} // namespace omq
