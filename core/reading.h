@@ -1,0 +1,42 @@
+#pragma once
+// Reading a chart: the day under a column, a cycle's value on a day, its
+// critical days, the average of the three cycles and the compatibility of
+// two people. Days count from the birth date (the chart's first day is
+// DaysAlive, the k-th day DaysAlive + k).
+#include <cstdint>
+
+namespace omq {
+
+// The chart's day (0 to 29) under column x of a box W wide:
+// floor((x - 10) * 30 / (W - 20)), clamped to 0 .. 29.
+int dayAtColumn(int x, int W);
+
+// The first column whose day is d (0 to 29), in a box W wide; the column
+// where the plot would start at day d, clamped to the plot.
+int columnOfDay(int d, int W);
+
+// A cycle's value on a day of life as a signed whole percentage:
+// round(100 sin(2 pi day / period)).
+int cyclePercent(std::int64_t day, int period);
+
+// The sign of sin(2 pi day / period): 0, 1 or -1, exactly.
+int cycleSign(std::int64_t day, int period);
+
+// A day is critical for a cycle when the cycle crosses zero on it: its sine
+// is 0 that day, or it has the opposite sign the next day.
+bool isCriticalDay(std::int64_t day, int period);
+
+// Days from day to the next critical day of the cycle, 0 when day itself is
+// critical; less than the period.
+int daysToCriticalDay(std::int64_t day, int period);
+
+// Compatibility of a cycle for two people whose birth dates lie delta days
+// apart: 100 |cos(pi delta / period)|, rounded to a whole percentage.
+int compatibilityPercent(std::int64_t delta, int period);
+
+// Rows of the average curve (the mean of the three cycles), one per column
+// 10 .. W - 10, drawn as the cycles are: row = H/2 - trunc(mean * H/2).
+// Nothing is written when the box has no curve points.
+void averageRows(int W, int H, std::int32_t daysAlive, int *rows);
+
+} // namespace omq
