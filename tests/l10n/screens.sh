@@ -52,10 +52,19 @@ shoot() { # language, locale, expected dialog caption
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_TIME -u QT_QPA_PLATFORM LANG="$locale" "$omq" >"$work/$language.log" 2>&1 &
   omq_pid=$!
   local main dialog
-  main=$(wait_window '^Omnira Biorhythm$') || { echo "l10n: $language: no main window"; return 1; }
+  # A busy machine can take a while to start a program in a large font.
+  main=""
+  for _ in 1 2 3; do
+    main=$(wait_window '^Omnira Biorhythm$') && break
+  done
+  [[ -n "$main" ]] || {
+    import -window root "$artifacts/$language-failure.png"
+    echo "l10n: $language: no main window after 30 s: $(tail -5 "$work/$language.log")"
+    return 1
+  }
   xdotool windowfocus --sync "$main" 2>/dev/null
   xdotool key F2
-  dialog=$(wait_named "$caption") || {
+  dialog=$(wait_named "$caption" || wait_named "$caption") || {
     import -window root "$artifacts/$language-failure.png"
     echo "l10n: $language: no dialog captioned \"$caption\" (see $language-failure.png)"
     return 1
