@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "HelpViewer.h"
 #include "Main.h"
+#include "Translations.h"
 #include "unit2.h"
 #include "errors.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +60,8 @@ Program::~Program()
 std::unique_ptr<Program> StartUp()
 {
     auto program = std::make_unique<Program>();
+    // Before any window: forms take their texts when they are built.
+    program->translators = InstallTranslations();
     program->application = std::make_unique<TApplication>();
     program->application->Title = QString::fromUtf8(msg::AppTitle);
     program->application->HelpFile = QStringLiteral("omq.hlp");

@@ -3,16 +3,20 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class TApplication;
 class TMainForm;
 class TAboutBox;
 class TForm1;
+class QTranslator;
 
 namespace omq {
 
 // Owns what start-up creates; destroys the windows in reverse order.
 struct Program {
+    // Ours and Qt's, for the user's language; they outlive the windows.
+    std::vector<std::unique_ptr<QTranslator>> translators;
     std::unique_ptr<TApplication> application;
     std::unique_ptr<TMainForm> mainForm;
     std::unique_ptr<TAboutBox> aboutBox;
@@ -21,9 +25,10 @@ struct Program {
     ~Program();
 };
 
-// Needs a QApplication. Sets the title and the help file, then creates the
-// main window, the About box and the data entry dialog, in this order. The
-// main window is not shown yet.
+// Needs a QApplication. Installs the translations for the system's language,
+// sets the title and the help file, then creates the main window, the About
+// box and the data entry dialog, in this order. The main window is not shown
+// yet.
 std::unique_ptr<Program> StartUp();
 
 // Opens each chart file as the Open command does once its dialog has given

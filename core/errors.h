@@ -3,16 +3,33 @@
 #include <stdexcept>
 #include <string>
 
+// Marks a message for Qt's translation tools, which read it as
+// QT_TRANSLATE_NOOP; the core itself never translates. The window layer
+// looks a message's pattern up in that context before it fills it in.
+#define OMQ_TRANSLATE_NOOP(context, text) text
+
 namespace omq {
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string &message) : std::runtime_error(message), message_(message) {}
+    // A message shown as it stands.
+    explicit Error(const std::string &message)
+        : std::runtime_error(message), message_(message), pattern_(message) {}
+    // A message made of a pattern with one "%s" or "%d" and the text that
+    // goes in its place (see formatMessage).
+    Error(const std::string &pattern, const std::string &argument);
     // The whole text; what() stops at a NUL that a file may have put in it.
     const std::string &message() const { return message_; }
+    // What the window layer translates: the pattern, then the argument in it.
+    const std::string &pattern() const { return pattern_; }
+    const std::string &argument() const { return argument_; }
+    bool hasArgument() const { return hasArgument_; }
 
 private:
     std::string message_;
+    std::string pattern_;
+    std::string argument_;
+    bool hasArgument_ = false;
 };
 
 // A failed file operation. The code picks the message (see ioErrorMessage).
@@ -45,18 +62,21 @@ std::string formatMessage(const std::string &pattern, const std::string &arg);
 
 // The error display ends a text with a period unless it is empty or its
 // last character sorts at or below "." (so "!" and "." end it already).
-std::string withPeriod(const std::string &text);
+// A language whose sentences end otherwise gives its own stop, which is
+// not doubled either.
+std::string withPeriod(const std::string &text, const std::string &stop = ".");
 
 // Texts of the program's own.
 namespace msg {
 inline const char *const AppTitle = "Omnira Biorhythm Quendar";
-inline const char *const InvalidDate = "'%s' is not a valid date";
-inline const char *const InvalidInteger = "'%s' is not a valid integer value";
-inline const char *const BirthAfterStart =
-    "The date of your birthday cannot be higher than the starting date!Please enter a new date!";
-inline const char *const NoDefaultPrinter = "There is no default printer currently selected";
-inline const char *const PrinterNotValid = "Printer selected is not valid";
-inline const char *const PrintingInProgress = "Printing in progress";
+inline const char *const InvalidDate = OMQ_TRANSLATE_NOOP("Messages", "'%s' is not a valid date");
+inline const char *const InvalidInteger = OMQ_TRANSLATE_NOOP("Messages", "'%s' is not a valid integer value");
+inline const char *const BirthAfterStart = OMQ_TRANSLATE_NOOP(
+    "Messages", "The date of your birthday cannot be higher than the starting date!Please enter a new date!");
+inline const char *const NoDefaultPrinter =
+    OMQ_TRANSLATE_NOOP("Messages", "There is no default printer currently selected");
+inline const char *const PrinterNotValid = OMQ_TRANSLATE_NOOP("Messages", "Printer selected is not valid");
+inline const char *const PrintingInProgress = OMQ_TRANSLATE_NOOP("Messages", "Printing in progress");
 } // namespace msg
 
 } // namespace omq

@@ -62,7 +62,7 @@ std::int32_t parseInteger(const std::string &text)
 {
     std::int32_t v = 0;
     if (!tryParseInteger(text, v))
-        throw Error(formatMessage(msg::InvalidInteger, text));
+        throw Error(msg::InvalidInteger, text);
     return v;
 }
 

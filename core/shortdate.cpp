@@ -216,7 +216,7 @@ DateValue ShortDateFormat::parse(const std::string &text, int currentYear) const
 {
     DateValue value = 0;
     if (!tryParse(text, currentYear, value))
-        throw Error(formatMessage(msg::InvalidDate, text));
+        throw Error(msg::InvalidDate, text);
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "HintTracker.h"
+#include "Locale.h"
 #include "errors.h"
 
 #include <QApplication>
@@ -32,7 +33,9 @@ void TApplication::SetHint(const QString &hint)
 
 void TApplication::ShowError(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, Title, QString::fromStdString(omq::withPeriod(message.toStdString())),
+    // The period goes on the text in the user's language, with its own stop.
+    const std::string stop = tr(".", "the full stop that ends an error message").toStdString();
+    QMessageBox box(QMessageBox::Critical, Title, QString::fromStdString(omq::withPeriod(message.toStdString(), stop)),
                     QMessageBox::Ok);
     box.setObjectName("ErrorBox");
     box.setTextFormat(Qt::PlainText);
@@ -44,11 +47,11 @@ void TApplication::ShowException(const std::exception_ptr &error)
     try {
         std::rethrow_exception(error);
     } catch (const omq::Error &e) {
-        ShowError(QString::fromLocal8Bit(e.message().data(), qsizetype(e.message().size())));
+        ShowError(MessageText(e));
     } catch (const std::exception &e) {
         ShowError(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowError(QStringLiteral("Unknown error"));
+        ShowError(tr("Unknown error"));
     }
 }
 
@@ -57,4 +60,19 @@ QPrinter &TApplication::Printer()
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
+}
+
+QString MessageText(const omq::Error &error)
+{
+    const std::string &pattern = error.pattern();
+    // A text with a NUL in it came from a file: it is in no catalogue.
+    const std::string translated = pattern.find('\0') == std::string::npos
+        ? omq::toBytes(MessageText(pattern.c_str()))
+        : pattern;
+    return omq::fromBytes(error.hasArgument() ? omq::formatMessage(translated, error.argument()) : translated);
+}
+
+QString MessageText(const char *message)
+{
+    return QCoreApplication::translate("Messages", message);
 }

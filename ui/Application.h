@@ -9,6 +9,9 @@
 
 class QPrinter;
 class HintTracker;
+namespace omq {
+class Error;
+}
 
 class TApplication : public QObject {
     Q_OBJECT
@@ -46,6 +49,12 @@ private:
 };
 
 extern TApplication *Application;
+
+// A message of the core in the user's language: its pattern looked up in the
+// catalogue, then its argument filled in.
+QString MessageText(const omq::Error &error);
+// One of the core's fixed messages (omq::msg) in the user's language.
+QString MessageText(const char *message);
 
 // Runs an event handler; an error it throws ends it and is shown, and never
 // reaches Qt's event loop.

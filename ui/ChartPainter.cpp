@@ -4,6 +4,7 @@
 #include "curve.h"
 #include "datevalue.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -110,7 +111,8 @@ void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
 
 QString chartTitle(const QString &name, double startDate)
 {
-    return "Biorhythm of " + name + " from " + shortDateText(startDate);
+    // Both filled in one pass: a name with "%2" in it stays as it is.
+    return QCoreApplication::translate("TMDIChild", "Biorhythm of %1 from %2").arg(name, shortDateText(startDate));
 }
 
 QString dayMonth(double date)

@@ -40,8 +40,8 @@ constexpr QSize kOuterSize(526, 361);
 
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()),
-      openDialog_(std::make_unique<TFileDialog>(TFileDialog::Open, "OMQFiles(*.omq)|*.omq", "omq")),
-      saveDialog_(std::make_unique<TFileDialog>(TFileDialog::Save, "OMQFiles (*.omq)|*.omq", "omq")),
+      openDialog_(std::make_unique<TFileDialog>(TFileDialog::Open, tr("OMQFiles(*.omq)|*.omq"), "omq")),
+      saveDialog_(std::make_unique<TFileDialog>(TFileDialog::Save, tr("OMQFiles (*.omq)|*.omq"), "omq")),
       printDialog_(std::make_unique<TPrintDialog>())
 {
     MainForm = this;

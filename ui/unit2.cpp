@@ -10,7 +10,9 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStyleOptionButton>
 
+#include <algorithm>
 #include <optional>
 
 TForm1 *Form1 = nullptr;
@@ -48,7 +50,34 @@ TForm1::~TForm1()
 int TForm1::ShowModal()
 {
     Handle([&] { FormShow(this); });
+    fitButtons();
     return exec();
+}
+
+void TForm1::fitButtons()
+{
+    // Measured at the first showing, not at start-up, when nobody sees them.
+    if (buttonsFitted_)
+        return;
+    buttonsFitted_ = true;
+    // A caption in another language may need more room than the form gives:
+    // both buttons then widen alike to the left, right edges kept, never
+    // over the name box.
+    int wanted = 0;
+    for (QPushButton *button : {Button1, Button2}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        wanted = std::max(wanted, needed - room);
+    }
+    const int free = Button1->x() - (Edit1->geometry().right() + 2);
+    const int grow = std::min(wanted, free);
+    if (grow <= 0)
+        return;
+    for (QPushButton *button : {Button1, Button2})
+        button->setGeometry(button->geometry().adjusted(-grow, 0, 0, 0));
 }
 
 void TForm1::FormCreate(QObject *)
@@ -81,7 +110,7 @@ void TForm1::dateRule()
 {
     if (Date2->Date() >= Date1->Date())
         return;
-    QMessageBox box(QMessageBox::NoIcon, Application->Title, omq::msg::BirthAfterStart, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, Application->Title, MessageText(omq::msg::BirthAfterStart), QMessageBox::Ok);
     box.setObjectName("DateRuleBox");
     box.exec();
     Date1->SetDate(omq::today() - 2);

@@ -32,6 +32,9 @@ protected:
 
 private:
     void dateRule();
+    void fitButtons();
+
+    bool buttonsFitted_ = false;
 };
 
 extern TForm1 *Form1;

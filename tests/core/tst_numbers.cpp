@@ -76,6 +76,10 @@ void TestNumbers::integerText()
         QFAIL("accepted");
     } catch (const Error &e) {
         QCOMPARE(QString::fromStdString(e.message()), "'" + text + "' is not a valid integer value");
+        // What the window layer translates: the pattern, then the text in it.
+        QCOMPARE(e.pattern(), std::string(msg::InvalidInteger));
+        QVERIFY(e.hasArgument());
+        QCOMPARE(e.argument(), s);
     }
 }
 

@@ -25,6 +25,8 @@ private slots:
     void formatParseRoundTrip();
     void errorPeriod_data();
     void errorPeriod();
+    void errorStopOfALanguage_data();
+    void errorStopOfALanguage();
     void hintParts_data();
     void hintParts();
 };
@@ -220,6 +222,9 @@ void TestShortDate::parseErrors()
         QFAIL("parsed");
     } catch (const Error &e) {
         QCOMPARE(QByteArray::fromStdString(e.message()), QByteArray::fromStdString("'" + bytes + "' is not a valid date"));
+        QCOMPARE(e.pattern(), std::string(msg::InvalidDate));
+        QVERIFY(e.hasArgument());
+        QCOMPARE(QByteArray::fromStdString(e.argument()), QByteArray::fromStdString(bytes));
     }
 }
 
@@ -256,6 +261,26 @@ void TestShortDate::errorPeriod()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(QString::fromStdString(withPeriod(text.toStdString())), shown);
+}
+
+void TestShortDate::errorStopOfALanguage_data()
+{
+    // Japanese and Chinese end a sentence with an ideographic full stop.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString stop = QString::fromUtf8("\u3002");
+    QTest::newRow("ideographs") << QString::fromUtf8("\u5370\u5237\u4E2D") << QString::fromUtf8("\u5370\u5237\u4E2D") + stop;
+    QTest::newRow("digit") << QString::fromUtf8("I/O \u9519\u8BEF 112") << QString::fromUtf8("I/O \u9519\u8BEF 112") + stop;
+    QTest::newRow("own stop not doubled") << QString::fromUtf8("\u5370\u5237") + stop << QString::fromUtf8("\u5370\u5237") + stop;
+    QTest::newRow("bang") << QString::fromUtf8("\u5370!") << QString::fromUtf8("\u5370!");
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestShortDate::errorStopOfALanguage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(withPeriod(text.toStdString(), QString::fromUtf8("\u3002").toStdString())), shown);
 }
 
 void TestShortDate::hintParts_data()

@@ -254,6 +254,11 @@ void TestTextFile::messages()
     QFETCH(QString, message);
     QCOMPARE(QString::fromStdString(IoError(code).message()), message);
     QCOMPARE(IoError(code).code(), code);
+    // The window layer translates the pattern and fills in the code after.
+    const IoError e(code);
+    QCOMPARE(e.hasArgument(), message.startsWith("I/O error"));
+    QCOMPARE(QString::fromStdString(e.hasArgument() ? formatMessage(e.pattern(), e.argument()) : e.pattern()), message);
+    QVERIFY(e.pattern().find(std::to_string(code)) == std::string::npos);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

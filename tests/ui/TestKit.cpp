@@ -1,5 +1,6 @@
 #include "TestKit.h"
 
+#include "ChartPainter.h"
 #include "Childwin.h"
 #include "Main.h"
 
@@ -184,7 +185,7 @@ TMDIChild *openDrawnChart(const QString &name, std::int32_t days, double start)
     c->DaysAlive = days;
     c->StartDate = start;
     c->PaintBox1->repaint();
-    waitFor([&] { return c->Label1->text().startsWith("Biorhythm of " + name); });
+    waitFor([&] { return c->Label1->text() == omq::chartTitle(name, start); });
     QTest::qWait(20);
     return c;
 }

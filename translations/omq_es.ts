@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica no válida</translation>
+    </message>
+    <message>
+        <source>I/O error %d</source>
+        <translation>Error de E/S %d</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid date</source>
+        <translation>«%s» no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>«%s» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>The date of your birthday cannot be higher than the starting date!Please enter a new date!</source>
+        <translation>¡La fecha de nacimiento no puede ser posterior a la fecha de inicio! ¡Introduzca una fecha nueva!</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>No hay ninguna impresora predeterminada seleccionada</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>La impresora seleccionada no es válida</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impresión en curso</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Omnira Biorhyth 2.0</source>
+        <translation>Acerca de Omnira Biorhyth 2.0</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>.</source>
+        <comment>the full stop that ends an error message</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Enter your data</source>
+        <translation>Introduzca sus datos</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Su nombre:</translation>
+    </message>
+    <message>
+        <source>The date of your birthday:</source>
+        <translation>Su fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>Click on the Drop-Down list to get the Calendar !</source>
+        <translation>¡Haga clic en la lista desplegable para ver el calendario!</translation>
+    </message>
+    <message>
+        <source>Calculate from the date:</source>
+        <translation>Calcular desde la fecha:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be found or read.</source>
+        <translation>No se encuentra o no se puede leer el archivo de ayuda «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TMDIChild</name>
+    <message>
+        <source>Blue:Physical.  Green:Emotional.   Violet:Intellectual.</source>
+        <translation>Azul: físico.  Verde: emocional.   Violeta: intelectual.</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emocional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intelectual</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 from %2</source>
+        <translation>Biorritmo de %1 desde el %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>New|Show a new biorhythm</source>
+        <translation>Nuevo|Mostrar un biorritmo nuevo</translation>
+    </message>
+    <message>
+        <source>Open|Open a biorhythm from a file</source>
+        <translation>Abrir|Abrir un biorritmo de un archivo</translation>
+    </message>
+    <message>
+        <source>Save|Save to a file</source>
+        <translation>Guardar|Guardar en un archivo</translation>
+    </message>
+    <message>
+        <source>Print|Print a biorhythm</source>
+        <translation>Imprimir|Imprimir un biorritmo</translation>
+    </message>
+    <message>
+        <source>About|About the Program</source>
+        <translation>Acerca de|Acerca del programa</translation>
+    </message>
+    <message>
+        <source>Help|Help me!!!!</source>
+        <translation>Ayuda|¡¡¡¡Ayúdame!!!!</translation>
+    </message>
+    <message>
+        <source>Exit|Exit the Omnira Biorhythm</source>
+        <translation>Salir|Salir de Omnira Biorhythm</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandos de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Ventana</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>Comandos de ventana, como Mosaico y Cascada</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Create a new biorhythm</source>
+        <translation>Crear un biorritmo nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open an existing biorhythm</source>
+        <translation>Abrir un biorritmo existente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save current biorhythm</source>
+        <translation>Guardar el biorritmo actual</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the active window</source>
+        <translation>Imprimir la ventana activa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exits the Program</source>
+        <translation>Sale del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Organizar las ventanas superpuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>Organizar las ventanas sin superponerlas</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Organizar &amp;iconos</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Organizar los iconos de las ventanas en la parte inferior de la ventana principal</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>Minimi&amp;zar todas</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Minimizar todas las ventanas</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>Mostrar la ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>OMQFiles(*.omq)|*.omq</source>
+        <translation>Archivos OMQ (*.omq)|*.omq</translation>
+    </message>
+    <message>
+        <source>OMQFiles (*.omq)|*.omq</source>
+        <translation>Archivos OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+</TS>

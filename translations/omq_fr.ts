@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrée numérique non valide</translation>
+    </message>
+    <message>
+        <source>I/O error %d</source>
+        <translation>Erreur d&apos;E/S %d</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid date</source>
+        <translation>«&#xa0;%s&#xa0;» n&apos;est pas une date valide</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%s&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>The date of your birthday cannot be higher than the starting date!Please enter a new date!</source>
+        <translation>La date de naissance ne peut pas être postérieure à la date de début&#xa0;! Veuillez saisir une nouvelle date&#xa0;!</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Aucune imprimante par défaut n&apos;est sélectionnée</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>L&apos;imprimante sélectionnée n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Omnira Biorhyth 2.0</source>
+        <translation>À propos d&apos;Omnira Biorhyth 2.0</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>.</source>
+        <comment>the full stop that ends an error message</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Enter your data</source>
+        <translation>Saisissez vos données</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The date of your birthday:</source>
+        <translation>Votre date de naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Click on the Drop-Down list to get the Calendar !</source>
+        <translation>Cliquez sur la liste déroulante pour afficher le calendrier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Calculate from the date:</source>
+        <translation>Calculer à partir de la date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be found or read.</source>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» est introuvable ou illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>TMDIChild</name>
+    <message>
+        <source>Blue:Physical.  Green:Emotional.   Violet:Intellectual.</source>
+        <translation>Bleu&#xa0;: physique.  Vert&#xa0;: émotionnel.   Violet&#xa0;: intellectuel.</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 from %2</source>
+        <translation>Biorythme de %1 à partir du %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>New|Show a new biorhythm</source>
+        <translation>Nouveau|Afficher un nouveau biorythme</translation>
+    </message>
+    <message>
+        <source>Open|Open a biorhythm from a file</source>
+        <translation>Ouvrir|Ouvrir un biorythme depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Save|Save to a file</source>
+        <translation>Enregistrer|Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Print|Print a biorhythm</source>
+        <translation>Imprimer|Imprimer un biorythme</translation>
+    </message>
+    <message>
+        <source>About|About the Program</source>
+        <translation>À propos|À propos du programme</translation>
+    </message>
+    <message>
+        <source>Help|Help me!!!!</source>
+        <translation>Aide|À l&apos;aide&#xa0;!!!!</translation>
+    </message>
+    <message>
+        <source>Exit|Exit the Omnira Biorhythm</source>
+        <translation>Quitter|Quitter Omnira Biorhythm</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Commandes relatives aux fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>Commandes relatives aux fenêtres, comme Mosaïque et Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Create a new biorhythm</source>
+        <translation>Créer un nouveau biorythme</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open an existing biorhythm</source>
+        <translation>Ouvrir un biorythme existant</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save current biorhythm</source>
+        <translation>Enregistrer le biorythme actuel</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print the active window</source>
+        <translation>Imprimer la fenêtre active</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exits the Program</source>
+        <translation>Quitte le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Disposer les fenêtres en les superposant</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>Disposer les fenêtres sans les superposer</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Réorganiser les &amp;icônes</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Réorganiser les icônes des fenêtres en bas de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>Tout &amp;réduire</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Réduire toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>Afficher l&apos;aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>OMQFiles(*.omq)|*.omq</source>
+        <translation>Fichiers OMQ (*.omq)|*.omq</translation>
+    </message>
+    <message>
+        <source>OMQFiles (*.omq)|*.omq</source>
+        <translation>Fichiers OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lettura oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Input numerico non valido</translation>
+    </message>
+    <message>
+        <source>I/O error %d</source>
+        <translation>Errore di I/O %d</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid date</source>
+        <translation>«%s» non è una data valida</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>«%s» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>The date of your birthday cannot be higher than the starting date!Please enter a new date!</source>
+        <translation>La data di nascita non può essere successiva alla data di inizio! Inserisci una nuova data!</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Nessuna stampante predefinita selezionata</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>La stampante selezionata non è valida</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Stampa in corso</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Omnira Biorhyth 2.0</source>
+        <translation>Informazioni su Omnira Biorhyth 2.0</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>.</source>
+        <comment>the full stop that ends an error message</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Enter your data</source>
+        <translation>Inserisci i tuoi dati</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Il tuo nome:</translation>
+    </message>
+    <message>
+        <source>The date of your birthday:</source>
+        <translation>La tua data di nascita:</translation>
+    </message>
+    <message>
+        <source>Click on the Drop-Down list to get the Calendar !</source>
+        <translation>Fai clic sull&apos;elenco a discesa per aprire il calendario!</translation>
+    </message>
+    <message>
+        <source>Calculate from the date:</source>
+        <translation>Calcola a partire dalla data:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be found or read.</source>
+        <translation>Il file della guida «%1» non è stato trovato o non è leggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>TMDIChild</name>
+    <message>
+        <source>Blue:Physical.  Green:Emotional.   Violet:Intellectual.</source>
+        <translation>Blu: fisico.  Verde: emotivo.   Viola: intellettuale.</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Fisico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotivo</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellettuale</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 from %2</source>
+        <translation>Bioritmo di %1 dal %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>New|Show a new biorhythm</source>
+        <translation>Nuovo|Mostra un nuovo bioritmo</translation>
+    </message>
+    <message>
+        <source>Open|Open a biorhythm from a file</source>
+        <translation>Apri|Apri un bioritmo da un file</translation>
+    </message>
+    <message>
+        <source>Save|Save to a file</source>
+        <translation>Salva|Salva in un file</translation>
+    </message>
+    <message>
+        <source>Print|Print a biorhythm</source>
+        <translation>Stampa|Stampa un bioritmo</translation>
+    </message>
+    <message>
+        <source>About|About the Program</source>
+        <translation>Informazioni|Informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>Help|Help me!!!!</source>
+        <translation>Guida|Aiutami!!!!</translation>
+    </message>
+    <message>
+        <source>Exit|Exit the Omnira Biorhythm</source>
+        <translation>Esci|Esci da Omnira Biorhythm</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandi relativi ai file</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>F&amp;inestra</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>Comandi relativi alle finestre, come Affianca e Sovrapponi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>Create a new biorhythm</source>
+        <translation>Crea un nuovo bioritmo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Open an existing biorhythm</source>
+        <translation>Apri un bioritmo esistente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save current biorhythm</source>
+        <translation>Salva il bioritmo corrente</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>S&amp;tampa</translation>
+    </message>
+    <message>
+        <source>Print the active window</source>
+        <translation>Stampa la finestra attiva</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exits the Program</source>
+        <translation>Chiude il programma</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Sovrapponi</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Disponi le finestre sovrapposte</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Affianca</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>Disponi le finestre senza sovrapporle</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Disponi &amp;icone</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Disponi le icone delle finestre in fondo alla finestra principale</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>&amp;Riduci tutto a icona</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Riduci a icona tutte le finestre</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>Mostra la guida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>Informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>OMQFiles(*.omq)|*.omq</source>
+        <translation>File OMQ (*.omq)|*.omq</translation>
+    </message>
+    <message>
+        <source>OMQFiles (*.omq)|*.omq</source>
+        <translation>File OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+</TS>

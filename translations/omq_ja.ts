@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>ファイル名が無効です</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>ファイルへのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>ファイルの終わりを越えて読み込もうとしました</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>数値の入力が無効です</translation>
+    </message>
+    <message>
+        <source>I/O error %d</source>
+        <translation>入出力エラー %d</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid date</source>
+        <translation>「%s」は有効な日付ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>「%s」は有効な整数値ではありません</translation>
+    </message>
+    <message>
+        <source>The date of your birthday cannot be higher than the starting date!Please enter a new date!</source>
+        <translation>誕生日を開始日より後にすることはできません。新しい日付を入力してください。</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>既定のプリンターが選択されていません</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>選択されたプリンターは無効です</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>印刷中です</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Omnira Biorhyth 2.0</source>
+        <translation>Omnira Biorhyth 2.0 について</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>.</source>
+        <comment>the full stop that ends an error message</comment>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Enter your data</source>
+        <translation>データの入力</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>お名前：</translation>
+    </message>
+    <message>
+        <source>The date of your birthday:</source>
+        <translation>誕生日：</translation>
+    </message>
+    <message>
+        <source>Click on the Drop-Down list to get the Calendar !</source>
+        <translation>ドロップダウン リストをクリックするとカレンダーが表示されます</translation>
+    </message>
+    <message>
+        <source>Calculate from the date:</source>
+        <translation>計算の開始日：</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be found or read.</source>
+        <translation>ヘルプ ファイル「%1」が見つからないか、読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>TMDIChild</name>
+    <message>
+        <source>Blue:Physical.  Green:Emotional.   Violet:Intellectual.</source>
+        <translation>青：身体。  緑：感情。   紫：知性。</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>身体</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>感情</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>知性</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 from %2</source>
+        <translation>%1 のバイオリズム（%2 から）</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>New|Show a new biorhythm</source>
+        <translation>新規|新しいバイオリズムを表示します</translation>
+    </message>
+    <message>
+        <source>Open|Open a biorhythm from a file</source>
+        <translation>開く|ファイルからバイオリズムを開きます</translation>
+    </message>
+    <message>
+        <source>Save|Save to a file</source>
+        <translation>保存|ファイルに保存します</translation>
+    </message>
+    <message>
+        <source>Print|Print a biorhythm</source>
+        <translation>印刷|バイオリズムを印刷します</translation>
+    </message>
+    <message>
+        <source>About|About the Program</source>
+        <translation>バージョン情報|このプログラムについて</translation>
+    </message>
+    <message>
+        <source>Help|Help me!!!!</source>
+        <translation>ヘルプ|助けて！！！！</translation>
+    </message>
+    <message>
+        <source>Exit|Exit the Omnira Biorhythm</source>
+        <translation>終了|Omnira Biorhythm を終了します</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>ファイルに関するコマンド</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>並べて表示や重ねて表示など、ウィンドウに関するコマンド</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>ヘルプ トピック</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Create a new biorhythm</source>
+        <translation>新しいバイオリズムを作成します</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open an existing biorhythm</source>
+        <translation>既存のバイオリズムを開きます</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save current biorhythm</source>
+        <translation>現在のバイオリズムを保存します</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Print the active window</source>
+        <translation>アクティブ ウィンドウを印刷します</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exits the Program</source>
+        <translation>プログラムを終了します</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>重ねて表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>ウィンドウを重ねて並べます</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>並べて表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>ウィンドウを重ならないように並べます</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>アイコンの整列(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>ウィンドウのアイコンをメイン ウィンドウの下部に整列します</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>すべて最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>すべてのウィンドウを最小化します</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>ヘルプを表示します</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message>
+        <source>OMQFiles(*.omq)|*.omq</source>
+        <translation>OMQ ファイル (*.omq)|*.omq</translation>
+    </message>
+    <message>
+        <source>OMQFiles (*.omq)|*.omq</source>
+        <translation>OMQ ファイル (*.omq)|*.omq</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Leitura além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica inválida</translation>
+    </message>
+    <message>
+        <source>I/O error %d</source>
+        <translation>Erro de E/S %d</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid date</source>
+        <translation>“%s” não é uma data válida</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>“%s” não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>The date of your birthday cannot be higher than the starting date!Please enter a new date!</source>
+        <translation>A data de nascimento não pode ser posterior à data inicial! Informe uma nova data!</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Nenhuma impressora padrão está selecionada</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>A impressora selecionada não é válida</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impressão em andamento</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Omnira Biorhyth 2.0</source>
+        <translation>Sobre o Omnira Biorhyth 2.0</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>.</source>
+        <comment>the full stop that ends an error message</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Enter your data</source>
+        <translation>Informe seus dados</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Seu nome:</translation>
+    </message>
+    <message>
+        <source>The date of your birthday:</source>
+        <translation>Sua data de nascimento:</translation>
+    </message>
+    <message>
+        <source>Click on the Drop-Down list to get the Calendar !</source>
+        <translation>Clique na lista suspensa para abrir o calendário!</translation>
+    </message>
+    <message>
+        <source>Calculate from the date:</source>
+        <translation>Calcular a partir da data:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be found or read.</source>
+        <translation>O arquivo de ajuda “%1” não foi encontrado ou não pode ser lido.</translation>
+    </message>
+</context>
+<context>
+    <name>TMDIChild</name>
+    <message>
+        <source>Blue:Physical.  Green:Emotional.   Violet:Intellectual.</source>
+        <translation>Azul: físico.  Verde: emocional.   Violeta: intelectual.</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emocional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intelectual</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 from %2</source>
+        <translation>Biorritmo de %1 a partir de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>New|Show a new biorhythm</source>
+        <translation>Novo|Mostrar um novo biorritmo</translation>
+    </message>
+    <message>
+        <source>Open|Open a biorhythm from a file</source>
+        <translation>Abrir|Abrir um biorritmo de um arquivo</translation>
+    </message>
+    <message>
+        <source>Save|Save to a file</source>
+        <translation>Salvar|Salvar em um arquivo</translation>
+    </message>
+    <message>
+        <source>Print|Print a biorhythm</source>
+        <translation>Imprimir|Imprimir um biorritmo</translation>
+    </message>
+    <message>
+        <source>About|About the Program</source>
+        <translation>Sobre|Sobre o programa</translation>
+    </message>
+    <message>
+        <source>Help|Help me!!!!</source>
+        <translation>Ajuda|Socorro!!!!</translation>
+    </message>
+    <message>
+        <source>Exit|Exit the Omnira Biorhythm</source>
+        <translation>Sair|Sair do Omnira Biorhythm</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandos de arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>Comandos de janela, como Lado a lado e Cascata</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Tópicos da ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>Create a new biorhythm</source>
+        <translation>Criar um novo biorritmo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open an existing biorhythm</source>
+        <translation>Abrir um biorritmo existente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save current biorhythm</source>
+        <translation>Salvar o biorritmo atual</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print the active window</source>
+        <translation>Imprimir a janela ativa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Exits the Program</source>
+        <translation>Sai do programa</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascata</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Organizar as janelas sobrepostas</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Lado a lado</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>Organizar as janelas sem sobreposição</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Organizar ícones</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Organizar os ícones das janelas na parte inferior da janela principal</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>&amp;Minimizar todas</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Minimizar todas as janelas</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>Mostrar a ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>Sobre este programa</translation>
+    </message>
+    <message>
+        <source>OMQFiles(*.omq)|*.omq</source>
+        <translation>Arquivos OMQ (*.omq)|*.omq</translation>
+    </message>
+    <message>
+        <source>OMQFiles (*.omq)|*.omq</source>
+        <translation>Arquivos OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+</TS>

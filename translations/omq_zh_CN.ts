@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>文件名无效</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>文件访问被拒绝</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>读取超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>数字输入无效</translation>
+    </message>
+    <message>
+        <source>I/O error %d</source>
+        <translation>I/O 错误 %d</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid date</source>
+        <translation>“%s”不是有效的日期</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>“%s”不是有效的整数值</translation>
+    </message>
+    <message>
+        <source>The date of your birthday cannot be higher than the starting date!Please enter a new date!</source>
+        <translation>出生日期不能晚于起始日期！请重新输入日期！</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>当前未选择默认打印机</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>所选打印机无效</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>正在打印</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About Omnira Biorhyth 2.0</source>
+        <translation>关于 Omnira Biorhyth 2.0</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>.</source>
+        <comment>the full stop that ends an error message</comment>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Enter your data</source>
+        <translation>输入您的数据</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>您的姓名：</translation>
+    </message>
+    <message>
+        <source>The date of your birthday:</source>
+        <translation>您的出生日期：</translation>
+    </message>
+    <message>
+        <source>Click on the Drop-Down list to get the Calendar !</source>
+        <translation>单击下拉列表即可打开日历！</translation>
+    </message>
+    <message>
+        <source>Calculate from the date:</source>
+        <translation>计算起始日期：</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be found or read.</source>
+        <translation>找不到或无法读取帮助文件“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>TMDIChild</name>
+    <message>
+        <source>Blue:Physical.  Green:Emotional.   Violet:Intellectual.</source>
+        <translation>蓝色：体力。  绿色：情绪。   紫色：智力。</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>情绪</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>Biorhythm of %1 from %2</source>
+        <translation>%1 的生物节律（自 %2 起）</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>New|Show a new biorhythm</source>
+        <translation>新建|显示新的生物节律</translation>
+    </message>
+    <message>
+        <source>Open|Open a biorhythm from a file</source>
+        <translation>打开|从文件打开生物节律</translation>
+    </message>
+    <message>
+        <source>Save|Save to a file</source>
+        <translation>保存|保存到文件</translation>
+    </message>
+    <message>
+        <source>Print|Print a biorhythm</source>
+        <translation>打印|打印生物节律</translation>
+    </message>
+    <message>
+        <source>About|About the Program</source>
+        <translation>关于|关于本程序</translation>
+    </message>
+    <message>
+        <source>Help|Help me!!!!</source>
+        <translation>帮助|帮帮我！！！！</translation>
+    </message>
+    <message>
+        <source>Exit|Exit the Omnira Biorhythm</source>
+        <translation>退出|退出 Omnira Biorhythm</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>文件相关命令</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>窗口相关命令，如平铺和层叠</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>帮助主题</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Create a new biorhythm</source>
+        <translation>创建新的生物节律</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open an existing biorhythm</source>
+        <translation>打开已有的生物节律</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save current biorhythm</source>
+        <translation>保存当前生物节律</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Print the active window</source>
+        <translation>打印活动窗口</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exits the Program</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>层叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>层叠排列窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>平铺(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>平铺排列窗口，互不重叠</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>排列图标(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>在主窗口底部排列窗口图标</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>全部最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>最小化所有窗口</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <translation>显示帮助</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>About me</source>
+        <translation>关于本程序</translation>
+    </message>
+    <message>
+        <source>OMQFiles(*.omq)|*.omq</source>
+        <translation>OMQ 文件 (*.omq)|*.omq</translation>
+    </message>
+    <message>
+        <source>OMQFiles (*.omq)|*.omq</source>
+        <translation>OMQ 文件 (*.omq)|*.omq</translation>
+    </message>
+</context>
+</TS>

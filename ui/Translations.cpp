@@ -1,0 +1,86 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace omq {
+
+namespace {
+const QString kCatalogues = QStringLiteral(":/translations");
+
+bool isCLocale(const QString &name)
+{
+    return name.isEmpty() || name == u"C" || name == u"POSIX" || name.startsWith(u"C.") || name.startsWith(u"C@");
+}
+
+bool serves(const QString &catalogue, const QLocale &wanted)
+{
+    const QLocale have(catalogue);
+    if (have.language() != wanted.language() || have.script() != wanted.script())
+        return false;
+    // "de" names no territory: it serves Austria as well as Germany.
+    return !catalogue.contains(u'_') || have.territory() == wanted.territory();
+}
+} // namespace
+
+QStringList availableLanguages()
+{
+    QStringList languages;
+    const QStringList files = QDir(kCatalogues).entryList({QStringLiteral("omq_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages.append(file.mid(4, file.size() - 7));
+    return languages;
+}
+
+QString chooseLanguage(const QStringList &uiLanguages, const QString &messagesLocale, const QStringList &available)
+{
+    if (isCLocale(messagesLocale))
+        return {};
+    for (const QString &name : uiLanguages) {
+        if (isCLocale(name))
+            return {};
+        const QLocale wanted(name);
+        if (wanted.language() == QLocale::English)
+            return {};
+        for (const QString &catalogue : available) {
+            if (serves(catalogue, wanted))
+                return catalogue;
+        }
+    }
+    return {};
+}
+
+QString messagesLocale()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+std::vector<std::unique_ptr<QTranslator>> InstallTranslations()
+{
+    std::vector<std::unique_ptr<QTranslator>> installed;
+    const QString language = chooseLanguage(QLocale::system().uiLanguages(), messagesLocale(), availableLanguages());
+    if (language.isEmpty())
+        return installed;
+    const std::pair<QString, QString> catalogues[] = {
+        {kCatalogues, QStringLiteral("omq_") + language},
+        // Qt's own dialogs and buttons; where Qt's catalogue is not
+        // installed they stay in English.
+        {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase_") + language},
+    };
+    for (const auto &[folder, name] : catalogues) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator.get()))
+            installed.push_back(std::move(translator));
+    }
+    return installed;
+}
+
+} // namespace omq
