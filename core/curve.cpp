@@ -1,5 +1,6 @@
 #include "curve.h"
 
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 
@@ -37,27 +38,137 @@ CurveTerms terms(int W, int H, std::int32_t daysAlive, int period)
             static_cast<long double>(H / 2)};
 }
 
-inline int row(const CurveTerms &t, int x, int h)
+// The angle of column x, in the formula's order of steps.
+inline long double angle(const CurveTerms &t, int x)
 {
-    const long double a = (t.offset + static_cast<long double>(x - 10)) * c2pi / t.divisor;
-    const long double v = sinl(a) * t.half;
-    return h - static_cast<int>(v); // the cast cuts toward zero
+    return (t.offset + static_cast<long double>(x - 10)) * c2pi / t.divisor;
 }
+
+std::atomic<std::uint64_t> pointCount{0};
+std::atomic<std::uint64_t> fallbackCount{0};
+
+#if LDBL_MANT_DIG == 64
+// The fast sine. It takes the very angle a the formula forms (above); only
+// sinl(a) is replaced, by this, with every error bounded:
+//
+// 1. Reduction. k = a * 2/pi rounded to an integer, r = a - k pi/2 with
+//    pi/2 = P1 + P2 + P3: P1 of 35 bits, P2 of 31, P3 the rest rounded,
+//    |pi/2 - P1 - P2 - P3| < 2^-141. Angles beyond 1.375 * 2^29 are left to
+//    sinl; no day count reaches them with a period of 23 or more (at most
+//    2 pi (2^31 + 30) / 23 < 1.1 * 2^29). Below, |k| < 0.88 * 2^29 + 1 < 2^29,
+//    so k P1 and k P2 are exact, and so is a - k P1: a multiple of
+//    min(ulp a, 2^-34) less than 1 in size, which 64 bits hold. Two
+//    subtractions round, each by at most 2^-64 (|r| < 1); k P3 is below
+//    2^-42 and its rounding negligible. So r lies within 2^-62.9 of
+//    a - k pi/2, and |r| <= pi/4 + 2^-33 < rho = 0.7854 (k comes from a
+//    rounded product).
+// 2. r rounded to double: 2^-54 more.
+// 3. Taylor series: sin r to the r^17 term, remainder <= rho^19/19! < 2^-63;
+//    cos r to the r^16 term, remainder <= rho^18/18! < 2^-58. The
+//    coefficients 1/n!, rounded to double, add <= 2^-53 (cosh rho - 1) < 2^-54.
+// 4. Horner's scheme in z = r^2, in double: each term passes through at most
+//    30 roundings (Horner's 14, z's own up to 8, and the last 3), so the sum
+//    is off by <= gamma_30 * sum |terms| <= 30.1 * 2^-53 * cosh rho < 2^-47.68.
+// Together: |y - sin a| < 2^-47.65 for the fast sine y.
+//
+// The formula's own steps: glibc's sinl is within one unit in the last place,
+// 2^-64 (we allow 2^-60; the tests measure it against quadruple precision),
+// and v = sinl(a) * h rounds by <= 2^-64 h. The fast v = y * h rounds by
+// <= 2^-53 h. So the two values of v differ by < 2^-47.61 h, and forming
+// v - B and v + B moves each end by <= 2^-53 (h + 1) more: in all, less than
+// 2^-47.58 (h + 1). B = 2^-46 (h + 1) is three times that.
+//
+// Truncation is monotone: when v - B and v + B truncate alike, so does every
+// value between, the formula's v included. Otherwise the interval holds a
+// nonzero integer (trunc is constant on (-1, 1)) and sinl decides. By chance
+// that happens to a fraction of about 2B of the points (3e-11 at h = 1080,
+// 2.4e-7 at the tallest box); by design wherever the day is an exact quarter
+// or twelfth of a period, where the sine is +-1 or +-1/2 up to the rounding
+// of a and v lies that close to +-h or +-h/2: a few columns of some curves.
+constexpr long double kTwoOverPi = 0xA2F9836E4E44152Ap-64L;
+constexpr long double kHalfPi1 = 0x6487ED511p-34L;
+constexpr long double kHalfPi2 = 0x5A308D31p-69L;
+constexpr long double kHalfPi3 = 0xC6628B80DC1CD129p-135L;
+constexpr long double kToInteger = 0x1.8p63L; // adding it rounds to a whole number
+
+constexpr double kSin[8] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880, -1.0 / 39916800,
+                            1.0 / 6227020800.0, -1.0 / 1307674368000.0, 1.0 / 355687428096000.0};
+constexpr double kCos[8] = {-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320, -1.0 / 3628800,
+                            1.0 / 479001600, -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
+
+// trunc(sinl(a) * h) into t where the bound decides it; false where not.
+inline bool fastTrunc(long double a, double h, double bound, int &t)
+{
+    if (!(std::fabs(a) <= 0x1.6p29L)) // also NaN
+        return false;
+    const long double k = (a * kTwoOverPi + kToInteger) - kToInteger;
+    const long double r = ((a - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
+    const int quadrant = static_cast<int>(static_cast<double>(k)) & 3;
+    const double rd = static_cast<double>(r);
+    const double z = rd * rd;
+    double y;
+    if (quadrant & 1) {
+        double p = kCos[7];
+        for (int i = 6; i >= 0; --i)
+            p = p * z + kCos[i];
+        y = 1.0 + z * p;
+    } else {
+        double p = kSin[7];
+        for (int i = 6; i >= 0; --i)
+            p = p * z + kSin[i];
+        y = rd + (rd * z) * p;
+    }
+    if (quadrant & 2)
+        y = -y;
+    const double v = y * h;
+    const int lo = static_cast<int>(v - bound);
+    t = static_cast<int>(v + bound);
+    return lo == t;
+}
+#endif
 } // namespace
 
 int curveRow(int x, int W, int H, std::int32_t daysAlive, int period)
 {
-    return row(terms(W, H, daysAlive, period), x, H / 2);
+    const std::int64_t w = W - 20;
+    const long double offset = static_cast<long double>(w * daysAlive) * c30;
+    const long double divisor = static_cast<long double>(w * period) * c30;
+    const long double a = (offset + static_cast<long double>(x - 10)) * c2pi / divisor;
+    const long double v = sinl(a) * static_cast<long double>(H / 2);
+    return H / 2 - static_cast<int>(v); // the cast cuts toward zero
+}
+
+void curveRows(int W, int H, std::int32_t daysAlive, int period, int first, int last, int *rows)
+{
+    if (!hasCurvePoints(W) || first > last)
+        return;
+    const CurveTerms t = terms(W, H, daysAlive, period);
+    const int h = H / 2;
+    std::uint64_t fallbacks = 0;
+#if LDBL_MANT_DIG == 64
+    const double bound = (h + 1.0) * 0x1p-46;
+    for (int x = first; x <= last; ++x) {
+        const long double a = angle(t, x);
+        int v;
+        if (!fastTrunc(a, h, bound, v)) {
+            v = static_cast<int>(sinl(a) * t.half);
+            ++fallbacks;
+        }
+        *rows++ = h - v;
+    }
+#else
+    for (int x = first; x <= last; ++x)
+        *rows++ = h - static_cast<int>(sinl(angle(t, x)) * t.half);
+    fallbacks = static_cast<std::uint64_t>(last - first + 1);
+#endif
+    pointCount.fetch_add(static_cast<std::uint64_t>(last - first + 1), std::memory_order_relaxed);
+    if (fallbacks)
+        fallbackCount.fetch_add(fallbacks, std::memory_order_relaxed);
 }
 
 void curveRows(int W, int H, std::int32_t daysAlive, int period, int *rows)
 {
-    if (!hasCurvePoints(W))
-        return;
-    const CurveTerms t = terms(W, H, daysAlive, period);
-    const int h = H / 2;
-    for (int x = 10; x <= W - 10; ++x)
-        *rows++ = row(t, x, h);
+    curveRows(W, H, daysAlive, period, 10, W - 10, rows);
 }
 
 std::vector<int> curveRows(int W, int H, std::int32_t daysAlive, int period)
@@ -65,6 +176,11 @@ std::vector<int> curveRows(int W, int H, std::int32_t daysAlive, int period)
     std::vector<int> rows(hasCurvePoints(W) ? static_cast<std::size_t>(W - 19) : 0);
     curveRows(W, H, daysAlive, period, rows.data());
     return rows;
+}
+
+CurvePointCounts curvePointCounts()
+{
+    return {pointCount.load(std::memory_order_relaxed), fallbackCount.load(std::memory_order_relaxed)};
 }
 
 } // namespace omq
