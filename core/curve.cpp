@@ -66,17 +66,18 @@ std::atomic<std::uint64_t> fallbackCount{0};
 // 3. Taylor series: sin r to the r^17 term, remainder <= rho^19/19! < 2^-63;
 //    cos r to the r^16 term, remainder <= rho^18/18! < 2^-58. The
 //    coefficients 1/n!, rounded to double, add <= 2^-53 (cosh rho - 1) < 2^-54.
-// 4. Horner's scheme in z = r^2, in double: each term passes through at most
-//    30 roundings (Horner's 14, z's own up to 8, and the last 3), so the sum
-//    is off by <= gamma_30 * sum |terms| <= 30.1 * 2^-53 * cosh rho < 2^-47.68.
-// Together: |y - sin a| < 2^-47.65 for the fast sine y.
+// 4. Evaluation in double by Estrin's scheme in z = r^2: each term passes
+//    through at most 21 roundings (z's own, up to 7 through z^4, the scheme's
+//    and the last three), so the sum is off by at most
+//    gamma_21 * sum |terms| <= 21.01 * 2^-53 * cosh rho < 2^-48.
+// Together: |y - sin a| < 2^-47.95 for the fast sine y.
 //
 // The formula's own steps: glibc's sinl is within one unit in the last place,
 // 2^-64 (we allow 2^-60; the tests measure it against quadruple precision),
 // and v = sinl(a) * h rounds by <= 2^-64 h. The fast v = y * h rounds by
-// <= 2^-53 h. So the two values of v differ by < 2^-47.61 h, and forming
+// <= 2^-53 h. So the two values of v differ by < 2^-47.91 h, and forming
 // v - B and v + B moves each end by <= 2^-53 (h + 1) more: in all, less than
-// 2^-47.58 (h + 1). B = 2^-46 (h + 1) is three times that.
+// 2^-47.86 (h + 1). B = 2^-46 (h + 1) is 3.6 times that.
 //
 // Truncation is monotone: when v - B and v + B truncate alike, so does every
 // value between, the formula's v included. Otherwise the interval holds a
@@ -96,34 +97,33 @@ constexpr double kSin[8] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880, -1.0
 constexpr double kCos[8] = {-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320, -1.0 / 3628800,
                             1.0 / 479001600, -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
 
-// trunc(sinl(a) * h) into t where the bound decides it; false where not.
-inline bool fastTrunc(long double a, double h, double bound, int &t)
+// r = a - k pi/2 in double and k mod 4, or false for angles left to sinl.
+inline bool reduce(long double a, double &r, int &quadrant)
 {
     if (!(std::fabs(a) <= 0x1.6p29L)) // also NaN
         return false;
     const long double k = (a * kTwoOverPi + kToInteger) - kToInteger;
-    const long double r = ((a - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
-    const int quadrant = static_cast<int>(static_cast<double>(k)) & 3;
-    const double rd = static_cast<double>(r);
-    const double z = rd * rd;
+    r = static_cast<double>(((a - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3);
+    quadrant = static_cast<int>(static_cast<double>(k)) & 3;
+    return true;
+}
+
+// sin(r + quadrant pi/2) for |r| < rho.
+inline double sine(double r, int quadrant)
+{
+    const double z = r * r;
+    const double z2 = z * z, z4 = z2 * z2;
     double y;
     if (quadrant & 1) {
-        double p = kCos[7];
-        for (int i = 6; i >= 0; --i)
-            p = p * z + kCos[i];
+        const double p = (kCos[0] + kCos[1] * z) + z2 * (kCos[2] + kCos[3] * z)
+                         + z4 * ((kCos[4] + kCos[5] * z) + z2 * (kCos[6] + kCos[7] * z));
         y = 1.0 + z * p;
     } else {
-        double p = kSin[7];
-        for (int i = 6; i >= 0; --i)
-            p = p * z + kSin[i];
-        y = rd + (rd * z) * p;
+        const double p = (kSin[0] + kSin[1] * z) + z2 * (kSin[2] + kSin[3] * z)
+                         + z4 * ((kSin[4] + kSin[5] * z) + z2 * (kSin[6] + kSin[7] * z));
+        y = r + (r * z) * p;
     }
-    if (quadrant & 2)
-        y = -y;
-    const double v = y * h;
-    const int lo = static_cast<int>(v - bound);
-    t = static_cast<int>(v + bound);
-    return lo == t;
+    return quadrant & 2 ? -y : y;
 }
 #endif
 } // namespace
@@ -147,14 +147,29 @@ void curveRows(int W, int H, std::int32_t daysAlive, int period, int first, int 
     std::uint64_t fallbacks = 0;
 #if LDBL_MANT_DIG == 64
     const double bound = (h + 1.0) * 0x1p-46;
-    for (int x = first; x <= last; ++x) {
-        const long double a = angle(t, x);
-        int v;
-        if (!fastTrunc(a, h, bound, v)) {
-            v = static_cast<int>(sinl(a) * t.half);
+    // In blocks, each step over all the block's columns: the steps' long
+    // chains of dependent operations then overlap from column to column.
+    constexpr int kBlock = 16;
+    double r[kBlock];
+    int quadrant[kBlock];
+    for (int x0 = first; x0 <= last; x0 += kBlock) {
+        const int n = last - x0 + 1 < kBlock ? last - x0 + 1 : kBlock;
+        for (int i = 0; i < n; ++i)
+            if (!reduce(angle(t, x0 + i), r[i], quadrant[i]))
+                quadrant[i] = -1;
+        for (int i = 0; i < n; ++i) {
+            if (quadrant[i] >= 0) {
+                const double v = sine(r[i], quadrant[i]) * h;
+                const int lo = static_cast<int>(v - bound), hi = static_cast<int>(v + bound);
+                if (lo == hi) {
+                    rows[i] = h - hi;
+                    continue;
+                }
+            }
+            rows[i] = h - static_cast<int>(sinl(angle(t, x0 + i)) * t.half);
             ++fallbacks;
         }
-        *rows++ = h - v;
+        rows += n;
     }
 #else
     for (int x = first; x <= last; ++x)
