@@ -327,6 +327,8 @@ void TestNumbers::curveRowsNearRowBoundaries()
         long double rest = s;
         for (int i = 0; i < 64 && rest > 0; ++i) {
             const long double whole = std::floor(rest);
+            if (whole > kTallest) // the next denominator would pass it anyway
+                break;
             const auto a = static_cast<std::int64_t>(whole);
             const std::int64_t p = a * p1 + p0, q = a * q1 + q0;
             if (q > kTallest / 2)
