@@ -1,4 +1,5 @@
-// The cost of a whole chart paint beside the bare cost of its curve points.
+// The cost of a whole chart paint beside the cost of its curve points by the
+// formula itself, one extended-precision sine each.
 //   QT_QPA_PLATFORM=offscreen build/bench/omq_bench_chart
 #include "Childwin.h"
 #include "Startup.h"
@@ -21,8 +22,30 @@ namespace {
 const std::vector<std::pair<int, int>> kSizes = {{414, 184}, {1920, 1080}, {3840, 2160}};
 constexpr std::int32_t kDays = 20194;
 
-// The three curves' rows alone, as the paint computes them.
-void BarePoints(benchmark::State &state)
+// The baseline: the three curves' rows by the formula, written out here so
+// that it does not move with the code it measures.
+void LiteralLoop(benchmark::State &state)
+{
+    const int W = int(state.range(0)), H = int(state.range(1));
+    const long double c30 = 0x8888888888888889p-68L; // 1/30
+    const long double c2pi = 0xC90FDAA22168C235p-61L; // 2 pi
+    const std::int64_t w = W - 20;
+    const int h = H / 2;
+    std::vector<int> rows(static_cast<std::size_t>(W - 19));
+    for (auto _ : state) {
+        for (int p : {23, 28, 33}) {
+            for (int x = 10; x <= W - 10; ++x) {
+                const long double a = (static_cast<long double>(w * kDays) * c30 + static_cast<long double>(x - 10))
+                                      * c2pi / (static_cast<long double>(w * p) * c30);
+                rows[std::size_t(x - 10)] = h - static_cast<int>(sinl(a) * static_cast<long double>(h));
+            }
+            benchmark::DoNotOptimize(rows.data());
+        }
+    }
+}
+
+// The program's own rows of the three curves.
+void CurveRows(benchmark::State &state)
 {
     const int W = int(state.range(0)), H = int(state.range(1));
     std::vector<int> rows(static_cast<std::size_t>(W - 19));
@@ -79,7 +102,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const auto program = omq::StartUp();
     for (const auto &[W, H] : kSizes) {
-        benchmark::RegisterBenchmark("BarePoints", BarePoints)->Args({W, H})->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark("LiteralLoop", LiteralLoop)->Args({W, H})->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark("CurveRows", CurveRows)->Args({W, H})->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark("WholePaint", WholePaint)->Args({W, H})->Unit(benchmark::kNanosecond);
     }
     // Five repetitions and their medians, unless told otherwise.
@@ -93,16 +117,25 @@ int main(int argc, char **argv)
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     TableReporter reporter;
+    const omq::CurvePointCounts before = omq::curvePointCounts();
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const omq::CurvePointCounts after = omq::curvePointCounts();
 
-    std::printf("\n%-12s %14s %16s %8s   %s\n", "size", "whole paint", "bare 3 curves", "ratio", "target");
+    std::printf("\n%-12s %13s %14s %8s %13s   %s\n", "size", "whole paint", "literal loop", "ratio", "curve rows",
+                "target");
     for (const auto &[W, H] : kSizes) {
         const std::string key = "/" + std::to_string(W) + "/" + std::to_string(H);
         const double paint = reporter.ms["WholePaint" + key];
-        const double bare = reporter.ms["BarePoints" + key];
-        const char *target = W == 1920 ? "ratio <= 1.5" : W == 3840 ? "paint << 16.7 ms (60 Hz)" : "";
-        std::printf("%4dx%-7d %11.3f ms %13.3f ms %8.2f   %s\n", W, H, paint, bare, bare > 0 ? paint / bare : 0.0, target);
+        const double literal = reporter.ms["LiteralLoop" + key];
+        const double rows = reporter.ms["CurveRows" + key];
+        const char *target = W >= 1920 ? "ratio <= 0.5" : "";
+        std::printf("%4dx%-7d %10.3f ms %11.3f ms %8.2f %10.3f ms   %s\n", W, H, paint, literal,
+                    literal > 0 ? paint / literal : 0.0, rows, target);
     }
+    const auto points = after.points - before.points, fallbacks = after.fallbacks - before.fallbacks;
+    std::printf("\nextended sine needed for %llu of %llu curve points (%.2g)\n",
+                static_cast<unsigned long long>(fallbacks), static_cast<unsigned long long>(points),
+                points ? double(fallbacks) / double(points) : 0.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -8,7 +8,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-20}"
-targets=(chartfile shortdate inttext)
+targets=(chartfile shortdate inttext curve)
 clangxx="$(command -v clang++ || command -v clang++-14 || true)"
 if [[ -z "$clangxx" ]]; then
   echo "fuzz: clang++ is not installed (scripts/setup.sh test installs it)" >&2

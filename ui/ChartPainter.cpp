@@ -53,6 +53,9 @@ public:
             clip = QRegion(image->rect());
         clip &= box.translated(offset_) & image->rect();
         clip_.assign(clip.begin(), clip.end());
+        // Once here rather than per pixel: scanLine() checks for sharing.
+        bits_ = image->bits();
+        bytesPerLine_ = image->bytesPerLine();
         image_ = image;
     }
 
@@ -68,10 +71,10 @@ public:
         }
         const QRgb rgb = colour.rgb();
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const QPoint p(firstColumn + int(i) + offset_.x(), rows[i] + offset_.y());
+            const int x = firstColumn + int(i) + offset_.x(), y = rows[i] + offset_.y();
             for (const QRect &r : clip_) {
-                if (r.contains(p)) {
-                    reinterpret_cast<QRgb *>(image_->scanLine(p.y()))[p.x()] = rgb;
+                if (x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom()) {
+                    reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * bytesPerLine_)[x] = rgb;
                     break;
                 }
             }
@@ -81,6 +84,8 @@ public:
 private:
     QPainter &canvas_;
     QImage *image_ = nullptr;
+    uchar *bits_ = nullptr;
+    qsizetype bytesPerLine_ = 0;
     QPoint offset_;
     std::vector<QRect> clip_;
     std::vector<QPoint> points_;

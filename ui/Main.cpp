@@ -302,12 +302,18 @@ void TMainForm::WindowMinimizeItemClick(QObject *)
     const QList<TMDIChild *> children = MDIChildren();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         windows.append((*it)->parentWidget());
+    // Laying out their captions again and again was two thirds of the
+    // windows' work: they do without until they and their layouts have
+    // settled. Updates are off meanwhile, so no bar shows without one.
+    CaptionsSetAside setAside(windows);
     for (QWidget *window : windows)
         window->setEnabled(false);
     for (QWidget *window : windows)
         window->showMinimized();
     for (QWidget *window : windows)
         window->setEnabled(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    setAside.restore();
     area->setUpdatesEnabled(true);
     if (active)
         area->setActiveSubWindow(active);

@@ -1,10 +1,14 @@
 #include "MdiArrange.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 QList<QMdiSubWindow *> mostRecentFirst(QMdiArea *area)
@@ -69,4 +73,35 @@ void arrangeIcons(QMdiArea *area)
         w->move(x, y - s.height());
         x += s.width();
     }
+}
+
+CaptionsSetAside::CaptionsSetAside(const QList<QWidget *> &windows) : windows_(windows)
+{
+    for (QWidget *window : windows_) {
+        const QSignalBlocker quiet(window);
+        const QString caption = window->windowTitle();
+        window->setWindowTitle(QString());
+        // The caption goes back, but the window is not told.
+        window->installEventFilter(this);
+        window->setWindowTitle(caption);
+        window->removeEventFilter(this);
+    }
+}
+
+CaptionsSetAside::~CaptionsSetAside()
+{
+    restore();
+}
+
+void CaptionsSetAside::restore()
+{
+    for (QWidget *window : std::exchange(windows_, {})) {
+        QEvent changed(QEvent::WindowTitleChange);
+        QCoreApplication::sendEvent(window, &changed);
+    }
+}
+
+bool CaptionsSetAside::eventFilter(QObject *, QEvent *event)
+{
+    return event->type() == QEvent::WindowTitleChange;
 }

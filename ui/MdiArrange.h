@@ -1,6 +1,10 @@
 #pragma once
 // Arrangements of the chart windows that QMdiArea does not offer itself.
+#include <QList>
+#include <QObject>
+
 class QMdiArea;
+class QWidget;
 
 // Tiles the open (not minimised) windows in columns of full-width strips:
 // two windows lie one above the other, each as wide as the area.
@@ -8,3 +12,20 @@ void tileHorizontally(QMdiArea *area);
 
 // Lines the minimised windows up along the bottom edge, left to right.
 void arrangeIcons(QMdiArea *area);
+
+// Makes sub-windows lay out their title bars without a caption, their
+// captions unchanged, until restore() or the end of its life: then they lay
+// their captions out again. A sub-window elides and shapes its caption each
+// time it works out its title bar, hundreds of times while it changes state.
+class CaptionsSetAside : public QObject {
+public:
+    explicit CaptionsSetAside(const QList<QWidget *> &windows);
+    ~CaptionsSetAside() override;
+    void restore();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<QWidget *> windows_;
+};

@@ -6,9 +6,51 @@
 #include <QtTest>
 
 #include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <random>
+#if defined(__GNUC__) && !defined(__clang__)
+#include <quadmath.h>
+#endif
 
 using namespace omq;
+
+namespace {
+// Unoptimised and sanitizer builds compare a fifth as many random points.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+constexpr int kShare = 5;
+#else
+constexpr int kShare = 1;
+#endif
+
+// The tallest paint box a widget can have, and its half height.
+constexpr int kTallest = 16777215;
+
+// sin(a) of the formula, to build heights around it.
+long double formulaSine(int x, int W, std::int32_t days, int period)
+{
+    const std::int64_t w = W - 20;
+    return sinl((static_cast<long double>(w * days) * c30 + static_cast<long double>(x - 10)) * c2pi
+                / (static_cast<long double>(w * period) * c30));
+}
+
+QString pointText(int x, int W, int H, std::int32_t days, int period)
+{
+    return QString("x %1 W %2 H %3 days %4 period %5").arg(x).arg(W).arg(H).arg(days).arg(period);
+}
+
+// The fast row of one column against the formula's.
+bool sameRow(int x, int W, int H, std::int32_t days, int period, QString &failure)
+{
+    int fast = -1;
+    omq::curveRows(W, H, days, period, x, x, &fast);
+    const int formula = curveRow(x, W, H, days, period);
+    if (fast == formula)
+        return true;
+    failure = pointText(x, W, H, days, period) + QString(": row %1, formula %2").arg(fast).arg(formula);
+    return false;
+}
+} // namespace
 
 class TestNumbers : public QObject {
     Q_OBJECT
@@ -23,6 +65,13 @@ private slots:
     void curveHugeDayCount();
     void curveNarrowBoxes_data();
     void curveNarrowBoxes();
+    void curveRowsMatchFormula_data();
+    void curveRowsMatchFormula();
+    void curveRowsNearRowBoundaries_data();
+    void curveRowsNearRowBoundaries();
+    void curveRowsAtExactPhases_data();
+    void curveRowsAtExactPhases();
+    void extendedSineAccuracy();
     void printedSize_data();
     void printedSize();
 };
@@ -187,6 +236,208 @@ void TestNumbers::curveNarrowBoxes()
     QFETCH(bool, points);
     QCOMPARE(hasCurvePoints(W), points);
     QCOMPARE(omq::curveRows(W, 100, 0, 23).empty(), !points);
+}
+
+void TestNumbers::curveRowsMatchFormula_data()
+{
+    QTest::addColumn<qint64>("minDays");
+    QTest::addColumn<qint64>("maxDays");
+    QTest::addColumn<int>("maxHeight");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<quint64>("seed");
+    const qint64 min = -2147483647 - 1, max = 2147483647;
+    QTest::newRow("everyday") << qint64(-40000) << qint64(80000) << 2400 << 5000000 << quint64(1);
+    QTest::newRow("near the largest day count") << max - 1000000 << max << 4400 << 5000000 << quint64(2);
+    QTest::newRow("near the smallest day count") << min << min + 1000000 << 4400 << 5000000 << quint64(3);
+    QTest::newRow("tall boxes") << min << max << kTallest << 5000000 << quint64(4);
+    QTest::newRow("any day count") << min << max << 9000 << 5000000 << quint64(5);
+}
+
+// Every column of random boxes: the fast rows against the formula's, with
+// widths up to 16384 and the program's three periods.
+void TestNumbers::curveRowsMatchFormula()
+{
+    QFETCH(qint64, minDays);
+    QFETCH(qint64, maxDays);
+    QFETCH(int, maxHeight);
+    QFETCH(int, points);
+    QFETCH(quint64, seed);
+    std::mt19937_64 random(seed);
+    const auto pick = [&](qint64 lo, qint64 hi) { return lo + qint64(random() % quint64(hi - lo + 1)); };
+    const CurvePointCounts before = curvePointCounts();
+    qint64 compared = 0;
+    std::vector<int> rows, part;
+    while (compared < points / kShare) {
+        // Half the boxes narrow, so that their edges come up often.
+        const int W = int(random() % 2 ? pick(21, 500) : pick(21, 16384));
+        const int H = int(pick(0, maxHeight));
+        const auto days = static_cast<std::int32_t>(pick(minDays, maxDays));
+        for (int period : kPeriods) {
+            rows = omq::curveRows(W, H, days, period);
+            QCOMPARE(rows.size(), std::size_t(W - 19));
+            for (int x = 10; x <= W - 10; ++x) {
+                const int formula = curveRow(x, W, H, days, period);
+                if (rows[std::size_t(x - 10)] != formula)
+                    QFAIL(qPrintable(pointText(x, W, H, days, period)
+                                     + QString(": row %1, formula %2").arg(rows[std::size_t(x - 10)]).arg(formula)));
+            }
+            compared += W - 19;
+            // A stretch of columns alone gives the same rows.
+            const int first = int(pick(10, W - 10)), last = int(pick(first, W - 10));
+            part.assign(std::size_t(last - first + 1), -1);
+            omq::curveRows(W, H, days, period, first, last, part.data());
+            QVERIFY(std::equal(part.begin(), part.end(), rows.begin() + (first - 10)));
+        }
+    }
+    const CurvePointCounts after = curvePointCounts();
+    QVERIFY(after.points - before.points > quint64(compared));
+    const double rate = double(after.fallbacks - before.fallbacks) / double(after.points - before.points);
+    qInfo("%lld points, %.2g of them left to the extended sine", compared, rate);
+    // The fast sine decides nearly all of them: otherwise it gains nothing.
+    QVERIFY2(rate < 1e-3, qPrintable(QString::number(rate)));
+}
+
+void TestNumbers::curveRowsNearRowBoundaries_data()
+{
+    QTest::addColumn<qint64>("minDays");
+    QTest::addColumn<qint64>("maxDays");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("everyday") << qint64(-40000) << qint64(80000) << quint64(11);
+    QTest::newRow("any day count") << qint64(-2147483647 - 1) << qint64(2147483647) << quint64(12);
+}
+
+// For random columns, the heights at which the point lies closest to a row
+// boundary: v = sin(a) h is nearest an integer where h is the denominator of
+// a convergent of the continued fraction of |sin(a)|.
+void TestNumbers::curveRowsNearRowBoundaries()
+{
+    QFETCH(qint64, minDays);
+    QFETCH(qint64, maxDays);
+    QFETCH(quint64, seed);
+    std::mt19937_64 random(seed);
+    const auto pick = [&](qint64 lo, qint64 hi) { return lo + qint64(random() % quint64(hi - lo + 1)); };
+    const std::uint64_t fallbacksBefore = curvePointCounts().fallbacks;
+    long double closest = 1;
+    qint64 heights = 0, near = 0;
+    QString failure;
+    for (int column = 0; column < 200000 / kShare; ++column) {
+        const int W = int(pick(21, 16384));
+        const int x = int(pick(10, W - 10));
+        const auto days = static_cast<std::int32_t>(pick(minDays, maxDays));
+        const int period = kPeriods[random() % 3];
+        const long double s = std::fabs(formulaSine(x, W, days, period));
+        // Convergents p/q of s, while q stays a possible half height.
+        std::int64_t p0 = 0, q0 = 1, p1 = 1, q1 = 0;
+        long double rest = s;
+        for (int i = 0; i < 64 && rest > 0; ++i) {
+            const long double whole = std::floor(rest);
+            if (whole > kTallest) // the next denominator would pass it anyway
+                break;
+            const auto a = static_cast<std::int64_t>(whole);
+            const std::int64_t p = a * p1 + p0, q = a * q1 + q0;
+            if (q > kTallest / 2)
+                break;
+            p0 = p1, q0 = q1, p1 = p, q1 = q;
+            if (q > 0) {
+                // v near 0 is no boundary: rows change at the nonzero integers.
+                const long double off = std::fabs(s * q - p);
+                if (p > 0 && off > 0)
+                    closest = std::min(closest, off);
+                near += p > 0 && off < 1e-9L;
+                const int H = int(2 * q + std::int64_t(random() % 2));
+                ++heights;
+                if (!sameRow(x, W, H, days, period, failure))
+                    QFAIL(qPrintable(failure));
+            }
+            if (rest == whole)
+                break;
+            rest = 1 / (rest - whole);
+        }
+    }
+    const std::uint64_t fallbacks = curvePointCounts().fallbacks - fallbacksBefore;
+    qInfo("%lld heights, %lld of them within 1e-9 of a row boundary (closest %.3Lg), %llu left to the extended sine",
+          heights, near, closest, static_cast<unsigned long long>(fallbacks));
+    // The search reaches values the fast sine cannot decide.
+    QVERIFY(fallbacks > 0);
+}
+
+void TestNumbers::curveRowsAtExactPhases_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<bool>("half");
+    // Day (days + 30 (x - 10) / (W - 20)) an exact quarter or twelfth of the
+    // period: the sine is 1, -1 or 1/2, -1/2 but for rounding.
+    QTest::newRow("a quarter of 28") << 414 << 10 << 7 << 28 << false;
+    QTest::newRow("three quarters of 28") << 414 << 10 << 21 << 28 << false;
+    QTest::newRow("a quarter of 28, negative") << 414 << 10 << -21 << 28 << false;
+    QTest::newRow("a quarter of 28, largest") << 1020 << 10 << 2147483639 << 28 << false;
+    QTest::newRow("a quarter of 28, smallest") << 1020 << 10 << -2147483625 << 28 << false;
+    QTest::newRow("a quarter of 28, later column") << 80 << 24 << 0 << 28 << false;
+    QTest::newRow("a quarter of 23, 5.75") << 60 << 11 << 5 << 23 << false;
+    QTest::newRow("a quarter of 33, 8.25") << 140 << 11 << 8 << 33 << false;
+    QTest::newRow("a twelfth of 33, 2.75") << 60 << 11 << 2 << 33 << true;
+    QTest::newRow("five twelfths of 28, 11.67") << 65 << 11 << 11 << 28 << true;
+    QTest::newRow("seven twelfths of 23, 13.42") << 92 << 11 << 13 << 23 << true;
+}
+
+// At these points v lies within rounding of h or h/2, so the extended sine's
+// own rounding decides the row: every height must still match.
+void TestNumbers::curveRowsAtExactPhases()
+{
+    QFETCH(int, W);
+    QFETCH(int, x);
+    QFETCH(int, days);
+    QFETCH(int, period);
+    QFETCH(bool, half);
+    const long double s = formulaSine(x, W, days, period);
+    QVERIFY2(std::fabs(std::fabs(s) - (half ? 0.5L : 1.0L)) < 1e-15L, qPrintable(QString::number(double(s), 'g', 20)));
+    const std::uint64_t fallbacksBefore = curvePointCounts().fallbacks;
+    QString failure;
+    std::vector<int> heights;
+    for (int H = 0; H < 5000; ++H)
+        heights.push_back(H);
+    for (int H = kTallest - 5000; H <= kTallest; ++H)
+        heights.push_back(H);
+    for (int H : heights)
+        if (!sameRow(x, W, H, days, period, failure))
+            QFAIL(qPrintable(failure));
+    QVERIFY(curvePointCounts().fallbacks > fallbacksBefore);
+}
+
+// The fast rows assume the extended sine within 2^-60 of the true sine;
+// quadruple precision checks it, over the angles the formula can form.
+void TestNumbers::extendedSineAccuracy()
+{
+#if defined(__GNUC__) && !defined(__clang__) && LDBL_MANT_DIG == 64
+    std::mt19937_64 random(21);
+    __float128 worst = 0;
+    long double worstAngle = 0;
+    for (int i = 0; i < 400000 / kShare; ++i) {
+        long double a;
+        if (i % 2) {
+            const int W = 21 + int(random() % 16364);
+            const auto days = static_cast<std::int32_t>(random());
+            const std::int64_t w = W - 20;
+            a = (static_cast<long double>(w * days) * c30 + static_cast<long double>(random() % std::uint64_t(w + 1)))
+                * c2pi / (static_cast<long double>(w * kPeriods[random() % 3]) * c30);
+        } else {
+            // Any significand, magnitudes from 2^-8 to 2^30.
+            a = std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -71 + int(random() % 39));
+            if (random() % 2)
+                a = -a;
+        }
+        const __float128 error = fabsq(static_cast<__float128>(sinl(a)) - sinq(static_cast<__float128>(a)));
+        if (error > worst)
+            worst = error, worstAngle = a;
+    }
+    qInfo("largest error of the extended sine: %.3g units of 2^-64, at %.21Lg", double(worst * static_cast<__float128>(0x1p64L)), worstAngle);
+    QVERIFY2(worst <= static_cast<__float128>(0x1p-60L), qPrintable(QString::number(double(worst * static_cast<__float128>(0x1p64L)))));
+#else
+    QSKIP("needs an x87 long double and GCC's quadruple precision");
+#endif
 }
 
 void TestNumbers::printedSize_data()

@@ -114,6 +114,8 @@ private slots:
     void wholeChart();
     void namedPixels_data();
     void namedPixels();
+    void renderedRegion_data();
+    void renderedRegion();
     void designSizeAxesAndTicks();
     void narrowBoxes_data();
     void narrowBoxes();
@@ -189,6 +191,42 @@ void TestChart::namedPixels()
     QFETCH(QRgb, colour);
     auto c = chartOf(414, 184, days);
     QCOMPARE(QString::number(grabBox(c.get()).pixel(at), 16), QString::number(colour, 16));
+}
+
+void TestChart::renderedRegion_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("two bands") << (QRegion(0, 20, 414, 30) + QRegion(100, 0, 50, 184)) << QPoint();
+    QTest::newRow("a frame") << (QRegion(0, 0, 414, 184) - QRegion(20, 20, 374, 144)) << QPoint();
+    QTest::newRow("one column") << QRegion(207, 0, 1, 184) << QPoint();
+    QTest::newRow("two bands, moved") << (QRegion(0, 20, 414, 30) + QRegion(100, 0, 50, 184)) << QPoint(7, 5);
+}
+
+// Only a region of the box rendered, as a partial repaint does: the curve
+// pixels inside it are drawn, none outside.
+void TestChart::renderedRegion()
+{
+    QFETCH(QRegion, region);
+    QFETCH(QPoint, offset);
+    auto c = chartOf(414, 184, 10000);
+    const QImage expected = expectedChart(414, 184, 10000);
+    QImage img(414 + 20, 184 + 20, QImage::Format_RGB32);
+    img.fill(kWhite);
+    c->PaintBox1->render(&img, offset, region, QWidget::DrawChildren);
+    // The region's top-left corner lands on the offset.
+    const QPoint shift = offset - region.boundingRect().topLeft();
+    int drawn = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QPoint p = QPoint(x, y) - shift;
+            const QRgb want = region.contains(p) ? expected.pixel(p) : kWhite;
+            if (img.pixel(x, y) != want)
+                QFAIL(qPrintable(QString("(%1,%2): %3 vs %4").arg(x).arg(y).arg(img.pixel(x, y), 8, 16).arg(want, 8, 16)));
+            drawn += want != kWhite;
+        }
+    }
+    QVERIFY(drawn > 0);
 }
 
 void TestChart::designSizeAxesAndTicks()

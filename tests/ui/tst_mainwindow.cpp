@@ -69,6 +69,7 @@ private slots:
     void cascadeAndArrangeIcons();
     void minimizeAllLeastRecentFirst();
     void minimizeAllWithAMaximizedChart();
+    void minimizeAllDrawsCaptions();
     void windowMenuListsCharts();
     void chartWindowFrame();
     void closingChartFreesIt();
@@ -370,6 +371,26 @@ void TestMainWindow::minimizeAllWithAMaximizedChart()
     QCoreApplication::processEvents();
     for (QMdiSubWindow *f : area()->subWindowList())
         QVERIFY2(f->isMinimized() && !f->isMaximized(), qPrintable(f->windowTitle()));
+}
+
+void TestMainWindow::minimizeAllDrawsCaptions()
+{
+    const QStringList captions = {"first", "Bob & Co 1/1/00", "a caption far too long for the bar of a minimised window"};
+    for (const QString &c : captions)
+        MainForm->NewChartWindow(c);
+    MainForm->findChild<QAction *>("WindowMinimizeItem")->trigger();
+    QCoreApplication::processEvents();
+    const auto frames = area()->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(frames.size(), captions.size());
+    for (int i = 0; i < frames.size(); ++i) {
+        QMdiSubWindow *f = frames[i];
+        QCOMPARE(f->windowTitle(), captions[i]);
+        const QImage shown = f->grab().toImage();
+        // Given its caption afresh, the window draws the same bar.
+        f->setWindowTitle(captions[i] + "?");
+        f->setWindowTitle(captions[i]);
+        QVERIFY2(f->grab().toImage() == shown, qPrintable(captions[i]));
+    }
 }
 
 void TestMainWindow::windowMenuListsCharts()
