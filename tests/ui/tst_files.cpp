@@ -71,6 +71,8 @@ private slots:
     void saveDenied();
     void saveWithoutChartDoesNothing();
     void saveThenOpenDrawsTheSame();
+    void namesKeepTheirBytes_data();
+    void namesKeepTheirBytes();
     void commandLineFiles();
     void confirmingMovesTheCurrentFolder();
 
@@ -403,6 +405,40 @@ void TestFiles::saveThenOpenDrawsTheSame()
     QTest::qWait(20);
     QCOMPARE(opened->PaintBox1->size(), saved->PaintBox1->size());
     QCOMPARE(opened->Panel1->grab().toImage(), saved->Panel1->grab().toImage());
+}
+
+void TestFiles::namesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("the reported bytes") << QByteArray("\xff\xfe\xc3\x28\xed\xa0\x80")
+                                        << bad + bad + bad + "(" + bad + bad + bad;
+    QTest::newRow("Latin-1 among UTF-8") << QByteArray("J\xfcrgen \xc3\xbc") << "J" + bad + QString::fromUtf8("rgen \xc3\xbc");
+    QTest::newRow("cut-off sequence and NULs") << QByteArray("a\0\xe2\x82\0b", 6) << QString("a") + QChar(0) + bad + bad + QChar(0) + "b";
+    QTest::newRow("encoded replacement character") << QByteArray("\xef\xbf\xbd") << bad;
+}
+
+void TestFiles::namesKeepTheirBytes()
+{
+    // Open, then Save: every byte of the name comes back, and the chart
+    // shows a replacement character for each byte that is not UTF-8.
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    const QByteArray rest("\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    const QString in = env_->folder.filePath("in.omq"), out = env_->folder.filePath("out.omq");
+    writeBytes(in, name + rest);
+    QCOMPARE(open(in, false), QString());
+    TMDIChild *opened = MainForm->ActiveMDIChild();
+    opened->parentWidget()->resize(500, 260);
+    QCOMPARE(save(out, false), QString());
+    QCOMPARE(fileBytes(out), name + rest);
+
+    TMDIChild *plain = newChart(shown, opened->BirthDate, opened->StartDate, opened->DaysAlive);
+    plain->parentWidget()->resize(opened->parentWidget()->size());
+    QVERIFY(waitFor([&] { return plain->Label1->width() == opened->Label1->width(); }));
+    QTest::qWait(20);
+    QCOMPARE(plain->Panel1->grab().toImage(), opened->Panel1->grab().toImage());
 }
 
 void TestFiles::commandLineFiles()

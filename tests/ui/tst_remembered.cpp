@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Childwin.h"
+#include "Locale.h"
 #include "Main.h"
 #include "TestKit.h"
 #include "datevalue.h"
@@ -57,6 +58,8 @@ private slots:
     void unwritableFolder();
     void readOnlyFileInUnwritableFolder();
     void followsTheChartFilesFolder();
+    void namesKeepTheirBytes_data();
+    void namesKeepTheirBytes();
 
 private:
     // Runs New; the test's script acts on the windows it opens.
@@ -314,6 +317,38 @@ void TestRemembered::followsTheChartFilesFolder()
     QCOMPARE(shown.name, QString("Dude"));
     QCOMPARE(fileBytes(other.filePath("omq.ini")), QByteArray("Dude\r\n1/16/1969\r\n"));
     QCOMPARE(fileBytes(ini()), QByteArray("Here\r\n2/3/1980\r\n"));
+}
+
+void TestRemembered::namesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("caption"); // before the start date
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("the reported bytes") << QByteArray("\xff\xfe\xc3\x28\xed\xa0\x80")
+                                        << bad + bad + bad + "(" + bad + bad + bad;
+    QTest::newRow("Latin-1") << QByteArray("J\xfcrgen") << "J" + bad + "rgen";
+    QTest::newRow("stray continuation after UTF-8") << QByteArray("\xc3\xbc\x80 \0x", 6)
+                                                    << QString::fromUtf8("\xc3\xbc") + bad + " " + QChar(0) + "x";
+}
+
+void TestRemembered::namesKeepTheirBytes()
+{
+    // OK without an edit writes the name back as it was read; the chart made
+    // from it carries the same bytes into its file.
+    QFETCH(QByteArray, name);
+    QFETCH(QString, caption);
+    writeBytes(ini(), name + "\r\n2/3/1980\r\n");
+    Shown shown;
+    ModalScript script;
+    script.on("Form1", look(&shown, "ok"));
+    runNew();
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    QCOMPARE(fileBytes(ini()), name + "\r\n2/3/1980\r\n");
+    const QString chart = env_->folder.filePath("c.omq");
+    Handle([&] { MainForm->SaveChartFile(chart); });
+    QVERIFY(fileBytes(chart).startsWith(name + "\r\n2/3/1980\r\n"));
+    // The caption goes to the system as UTF-8: replacement characters there.
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), caption + ' ' + omq::shortDateText(omq::today()));
 }
 
 QTEST_MAIN(TestRemembered)
