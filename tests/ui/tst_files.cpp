@@ -1,6 +1,8 @@
 #include "Application.h"
 #include "Childwin.h"
+#include "CommandLine.h"
 #include "FileDialogs.h"
+#include "Locale.h"
 #include "Main.h"
 #include "TestKit.h"
 #include "datevalue.h"
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +77,8 @@ private slots:
     void namesKeepTheirBytes_data();
     void namesKeepTheirBytes();
     void commandLineFiles();
+    void commandLineNamesAreBytes_data();
+    void commandLineNamesAreBytes();
     void confirmingMovesTheCurrentFolder();
 
 private:
@@ -464,6 +469,38 @@ void TestFiles::commandLineFiles()
     QCOMPARE(charts[0]->PersonName, QString("Bob"));
     QCOMPARE(QDir::currentPath(), QFileInfo(elsewhere.path()).canonicalFilePath());
     QDir::setCurrent(env_->folder.path());
+}
+
+void TestFiles::commandLineNamesAreBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("Latin-1") << QByteArray("J\xfcrgen.omq");
+    QTest::newRow("the reported bytes") << QByteArray("\xff\xfe\xc3\x28\xed\xa0\x80.omq");
+    QTest::newRow("UTF-8") << QByteArray("J\xc3\xbcrgen.omq");
+}
+
+void TestFiles::commandLineNamesAreBytes()
+{
+    // A file name is whatever bytes the system holds; each one opens.
+    QFETCH(QByteArray, name);
+    const QByteArray path = QFile::encodeName(env_->folder.path()) + '/' + name;
+    const QByteArray chart("Ann\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, chart.constData(), size_t(chart.size())), ssize_t(chart.size()));
+    ::close(fd);
+    QByteArray program("omq"), argument(path);
+    char *argv[] = {program.data(), argument.data(), nullptr};
+    const omq::CommandLine commandLine = omq::parseCommandLine(2, argv);
+    QCOMPARE(commandLine.files.size(), 1);
+    QString error;
+    ModalScript script;
+    script.on("ErrorBox", readMessage(&error));
+    omq::OpenChartFiles(commandLine.files);
+    QCOMPARE(error, QString());
+    QCOMPARE(MainForm->MDIChildCount(), 1);
+    QCOMPARE(MainForm->ActiveMDIChild()->DaysAlive, 20194);
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), omq::displayText(omq::fromBytes(path.toStdString())));
 }
 
 void TestFiles::confirmingMovesTheCurrentFolder()
