@@ -57,6 +57,7 @@ inline const char *const BirthAfterStart =
 inline const char *const NoDefaultPrinter = "There is no default printer currently selected";
 inline const char *const PrinterNotValid = "Printer selected is not valid";
 inline const char *const PrintingInProgress = "Printing in progress";
+inline const char *const LineTooLong = "Line too long";
 } // namespace msg
 
 } // namespace omq
