@@ -131,15 +131,19 @@ void TestSaveProcess::killedSavesLeaveNothing()
     QTemporaryDir dir;
     const QString path = dir.filePath("chart.omq");
     std::mt19937 gen(42);
-    std::uniform_int_distribution<int> delay(1, 30);
+    std::uniform_int_distribution<int> delay(0, 15);
     QStringList arguments;
     if (named)
         arguments << "--named";
     arguments << "loop" << path;
+    std::string previous;
     for (int i = 0; i < 30; ++i) {
         QProcess loop;
         loop.start(kTool, arguments);
         QVERIFY(loop.waitForStarted());
+        // Killed once it has made a save of its own, at a random moment of
+        // a later one.
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(path) && readAll(path) != previous; }, 5000));
         QThread::msleep(ulong(delay(gen)));
         ::kill(pid_t(loop.processId()), SIGKILL);
         QVERIFY(loop.waitForFinished());
@@ -147,8 +151,8 @@ void TestSaveProcess::killedSavesLeaveNothing()
         // Each save removes what the ones killed before it left: at most
         // the last one's temporary is there.
         QVERIFY(temporaries(dir.path()).size() <= 1);
-        if (QFile::exists(path))
-            QVERIFY2(isWholeSave(readAll(path)), readAll(path).c_str());
+        previous = readAll(path);
+        QVERIFY2(isWholeSave(previous), previous.c_str());
     }
     TextWriter::setUnnamedTemporaries(!named);
     TextWriter w(path.toStdString());
