@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +61,8 @@ private slots:
     void followsTheChartFilesFolder();
     void namesKeepTheirBytes_data();
     void namesKeepTheirBytes();
+    void hostileFile_data();
+    void hostileFile();
 
 private:
     // Runs New; the test's script acts on the windows it opens.
@@ -349,6 +352,54 @@ void TestRemembered::namesKeepTheirBytes()
     QVERIFY(fileBytes(chart).startsWith(name + "\r\n2/3/1980\r\n"));
     // The caption goes to the system as UTF-8: replacement characters there.
     QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), caption + ' ' + omq::shortDateText(omq::today()));
+}
+
+void TestRemembered::hostileFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("name"); // what the dialog then offers
+    QTest::newRow("FIFO") << "fifo" << "File access denied." << "Kept";
+    QTest::newRow("a line too long") << "long" << "Line too long." << "Kept";
+    QTest::newRow("symlink loop") << "loop" << "I/O error 40." << "Kept";
+    QTest::newRow("dangling link") << "dangling" << "" << "Dude";
+}
+
+void TestRemembered::hostileFile()
+{
+    // Showing the dialog never waits on omq.ini and never reads more than a
+    // line's worth of it; a link to nothing yet gets its file.
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QFETCH(QString, name);
+    const QByteArray native = QFile::encodeName(ini());
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+    else if (kind == "long")
+        writeBytes(ini(), QByteArray(64 << 20, 'x'));
+    else if (kind == "loop")
+        QVERIFY(QFile::link(ini(), ini()));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link("remembered/data.ini", ini()));
+    QDir(env_->folder.path()).mkdir("remembered");
+    Form1->Edit1->setText("Kept");
+    QString shownError;
+    Shown shown;
+    ModalScript script;
+    if (!error.isEmpty())
+        script.on("ErrorBox", readMessage(&shownError));
+    script.on("Form1", look(&shown, "cancel"));
+    QElapsedTimer timer;
+    timer.start();
+    runNew();
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QCOMPARE(shownError, error);
+    QCOMPARE(shown.name, name);
+    if (kind == "dangling") {
+        QVERIFY(QFileInfo(ini()).isSymLink());
+        QCOMPARE(fileBytes(env_->folder.filePath("remembered/data.ini")), QByteArray("Dude\r\n1/16/1969\r\n"));
+    }
 }
 
 QTEST_MAIN(TestRemembered)
