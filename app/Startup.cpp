@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Application.h"
 #include "CommandLine.h"
+#include "Descriptors.h"
 #include "HelpViewer.h"
 #include "Main.h"
 #include "unit2.h"
@@ -57,6 +58,8 @@ Program::~Program()
 
 std::unique_ptr<Program> StartUp()
 {
+    reserveDescriptors();
+    keepPaintingThreads();
     auto program = std::make_unique<Program>();
     program->application = std::make_unique<TApplication>();
     program->application->Title = QString::fromUtf8(msg::AppTitle);
@@ -75,6 +78,9 @@ void OpenChartFiles(const QStringList &files)
 
 int Run(int argc, char **argv)
 {
+    // First, while the lowest numbers are free.
+    raiseOpenFileLimit();
+    reserveDescriptors();
     const CommandLine commandLine = parseCommandLine(argc, argv);
     if (commandLine.done) {
         const QByteArray text = commandLine.output.toLocal8Bit();

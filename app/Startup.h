@@ -21,9 +21,10 @@ struct Program {
     ~Program();
 };
 
-// Needs a QApplication. Sets the title and the help file, then creates the
-// main window, the About box and the data entry dialog, in this order. The
-// main window is not shown yet.
+// Needs a QApplication. Holds back descriptors for the error display and
+// starts the painting threads (Descriptors.h). Sets the title and the help
+// file, then creates the main window, the About box and the data entry
+// dialog, in this order. The main window is not shown yet.
 std::unique_ptr<Program> StartUp();
 
 // Opens each chart file as the Open command does once its dialog has given

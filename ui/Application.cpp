@@ -1,11 +1,13 @@
 #include "Application.h"
 
+#include "Descriptors.h"
 #include "HintTracker.h"
 #include "errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QWindow>
 
 TApplication *Application = nullptr;
@@ -32,6 +34,9 @@ void TApplication::SetHint(const QString &hint)
 
 void TApplication::ShowError(const QString &message)
 {
+    // The reserve is for this: a program out of descriptors can still say so.
+    omq::releaseReservedDescriptors();
+    const auto takeBack = qScopeGuard([] { omq::reserveDescriptors(); });
     QMessageBox box(QMessageBox::Critical, Title, QString::fromStdString(omq::withPeriod(message.toStdString())),
                     QMessageBox::Ok);
     box.setObjectName("ErrorBox");
