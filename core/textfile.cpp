@@ -246,34 +246,40 @@ int TextReader::peek()
     return static_cast<unsigned char>(c);
 }
 
-int TextReader::next()
-{
-    const int c = peek();
-    if (c >= 0)
-        ++pos_;
-    return c;
-}
-
 std::string TextReader::readLine()
 {
     if (tooLong_)
         throw Error(msg::LineTooLong);
     std::string line;
     for (;;) {
-        const int c = next();
-        if (c < 0)
+        if (atEnd_)
             return line;
-        if (c == kCR) {
-            if (peek() == kLF)
-                ++pos_;
+        if (pos_ >= buffer_.size() && !fill()) {
+            atEnd_ = true;
             return line;
         }
-        if (line.size() == kMaxLineLength) {
+        // The text up to the next CR or Ctrl-Z in the buffer, in one piece.
+        const char *begin = buffer_.data() + pos_, *stop = buffer_.data() + buffer_.size(), *end = begin;
+        while (end != stop && *end != kCR && *end != kCtrlZ)
+            ++end;
+        const auto length = std::size_t(end - begin);
+        if (line.size() + length > kMaxLineLength) {
             // Nothing more is read: the file is no text line file.
             tooLong_ = true;
             throw Error(msg::LineTooLong);
         }
-        line += static_cast<char>(c);
+        line.append(begin, length);
+        pos_ += length;
+        if (end == stop)
+            continue;
+        if (*end == kCtrlZ) {
+            atEnd_ = true;
+            return line;
+        }
+        ++pos_; // the CR
+        if (peek() == kLF)
+            ++pos_;
+        return line;
     }
 }
 

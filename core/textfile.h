@@ -59,8 +59,7 @@ public:
 
 private:
     TextReader() = default;
-    int next(); // next byte, or -1 at the end
-    int peek();
+    int peek(); // the next byte, or -1 at the end
     bool fill();
 
     int fd_ = -1;
