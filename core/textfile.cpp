@@ -343,6 +343,10 @@ TextWriter::TextWriter(const fs::path &path) : target_(followLinks(path))
     createTemporary(folderOf(target_));
     if (mode_ == Mode::Replace && existed_)
         keepOwnerAndMode();
+    if (mode_ == Mode::Replace && inPlaceFd_ >= 0) {
+        ::close(inPlaceFd_);
+        inPlaceFd_ = -1;
+    }
 }
 
 void TextWriter::createTemporary(const fs::path &folder)
@@ -482,10 +486,6 @@ void TextWriter::close()
     const int fd = fd_;
     fd_ = -1;
     temp_.clear();
-    if (inPlaceFd_ >= 0) {
-        ::close(inPlaceFd_);
-        inPlaceFd_ = -1;
-    }
     if (::close(fd) != 0 && errno != EINTR)
         throw IoError(ioErrorCode(lastErrno(), target_));
     if (mode_ == Mode::Replace)
