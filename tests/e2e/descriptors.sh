@@ -44,13 +44,17 @@ start_xvfb || { echo "descriptors: Xvfb did not start: $(cat "$work/xvfb.log")";
 cd "$work"
 printf 'Dude\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n' >chart.omq
 # Started with stdin, stdout and stderr only, so that its first own
-# descriptors are 3 and up.
+# descriptors are 3 and up, and with a soft limit below the hard one.
 env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 bash -c '
   for fd in /proc/$$/fd/*; do fd=${fd##*/}; ((fd > 2)) && eval "exec $fd>&-"; done
-  exec "$@"' _ "$omq" chart.omq >"$work/omq.log" 2>&1 &
+  exec prlimit --nofile=64: "$@"' _ "$omq" chart.omq >"$work/omq.log" 2>&1 &
 omq_pid=$!
 main=$(wait_window '^Omnira Biorhythm$') || fail "no main window"
 sleep 1
+
+step="raised"
+read -r soft hard < <(awk '/^Max open files/ {print $4, $5}' "/proc/$omq_pid/limits")
+[[ "$soft" == "$hard" ]] || fail "the soft limit was not raised at start: $soft of $hard"
 
 step="limit"
 # Numbers 3 to 8 are all that a limit of 9 leaves, and all are taken.
