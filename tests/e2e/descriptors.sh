@@ -13,6 +13,12 @@ source "$(dirname "$0")/../x11.sh"
 for tool in Xvfb xdotool import convert prlimit; do
   command -v "$tool" >/dev/null || { echo "descriptors: $tool is not installed; skipped"; exit 77; }
 done
+# UndefinedBehaviorSanitizer checks a vtable through a pipe: with no
+# descriptor left it reports every virtual call as invalid.
+if [[ "$(ldd "$omq" 2>/dev/null)" == *libasan* ]]; then
+  echo "descriptors: the sanitizers' own checks need free descriptors; skipped"
+  exit 77
+fi
 mkdir -p "$artifacts"
 
 step="start"

@@ -89,6 +89,11 @@ void TestDescriptors::commandsSayTheyCannot_data()
 
 void TestDescriptors::commandsSayTheyCannot()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // UndefinedBehaviorSanitizer checks a vtable through a pipe: with no
+    // descriptor left it reports every virtual call as invalid.
+    QSKIP("the sanitizers' own checks need free descriptors");
+#endif
     if (!inChild()) {
         runInChild();
         return;
