@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
+#include "Locale.h"
 #include "errors.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 namespace omq {
 
@@ -37,8 +37,9 @@ CommandLine parseCommandLine(int argc, char **argv)
 {
     CommandLine result;
     QStringList arguments;
+    // Kept as the bytes the system gave, so that every file name opens.
     for (int i = 0; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(fromBytes(argv[i]));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

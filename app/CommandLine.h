@@ -6,7 +6,7 @@
 namespace omq {
 
 struct CommandLine {
-    // Chart files to open, as the system named them.
+    // Chart files to open, as the system named them (see toPath).
     QStringList files;
     // Set when the command line is answered without starting the program
     // (--help, --version, a mistake): what to print, where, and the status.

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Application.h"
 #include "CommandLine.h"
+#include "Descriptors.h"
 #include "HelpViewer.h"
 #include "Main.h"
 #include "Translations.h"
@@ -59,6 +60,8 @@ Program::~Program()
 
 std::unique_ptr<Program> StartUp()
 {
+    reserveDescriptors();
+    keepPaintingThreads();
     auto program = std::make_unique<Program>();
     // Before any window: forms take their texts when they are built.
     program->translators = InstallTranslations();
@@ -79,6 +82,9 @@ void OpenChartFiles(const QStringList &files)
 
 int Run(int argc, char **argv)
 {
+    // First, while the lowest numbers are free.
+    raiseOpenFileLimit();
+    reserveDescriptors();
     const CommandLine commandLine = parseCommandLine(argc, argv);
     if (commandLine.done) {
         const QByteArray text = commandLine.output.toLocal8Bit();

@@ -26,9 +26,10 @@ struct Program {
 };
 
 // Needs a QApplication. Installs the translations for the system's language,
-// sets the title and the help file, then creates the main window, the About
-// box and the data entry dialog, in this order. The main window is not shown
-// yet.
+// holds back descriptors for the error display and starts the painting
+// threads (Descriptors.h). Sets the title and the help file, then creates the
+// main window, the About box and the data entry dialog, in this order. The
+// main window is not shown yet.
 std::unique_ptr<Program> StartUp();
 
 // Opens each chart file as the Open command does once its dialog has given

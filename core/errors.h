@@ -77,6 +77,7 @@ inline const char *const NoDefaultPrinter =
     OMQ_TRANSLATE_NOOP("Messages", "There is no default printer currently selected");
 inline const char *const PrinterNotValid = OMQ_TRANSLATE_NOOP("Messages", "Printer selected is not valid");
 inline const char *const PrintingInProgress = OMQ_TRANSLATE_NOOP("Messages", "Printing in progress");
+inline const char *const LineTooLong = OMQ_TRANSLATE_NOOP("Messages", "Line too long");
 } // namespace msg
 
 } // namespace omq

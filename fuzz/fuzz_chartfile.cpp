@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort(); // bytes in memory never fail to read
         } catch (const omq::Error &e) {
             const std::string &m = e.message();
+            if (m == omq::msg::LineTooLong)
+                continue;
             if (m.size() < 2 || m[0] != '\''
                 || !(endsWith(m, "' is not a valid date") || endsWith(m, "' is not a valid integer value")))
                 std::abort();

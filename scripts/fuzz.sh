@@ -8,7 +8,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-20}"
-targets=(chartfile shortdate inttext curve)
+targets=(chartfile textfile shortdate inttext curve)
 clangxx="$(command -v clang++ || command -v clang++-14 || true)"
 if [[ -z "$clangxx" ]]; then
   echo "fuzz: clang++ is not installed (scripts/setup.sh test installs it)" >&2
@@ -24,10 +24,17 @@ for t in "${targets[@]}"; do
   work="build-fuzz/corpus/$t"
   mkdir -p "$work"
   cp -n fuzz/corpus/"$t"/* "$work"/ 2>/dev/null || true
+  # Limits for each input: time, memory, length.
+  limits=(-timeout=5 -rss_limit_mb=512 -malloc_limit_mb=64 -max_len=65536)
+  if [[ "$t" == textfile ]]; then
+    # Past the longest line the reader takes, which a seed reaches at once;
+    # reading any of it is quick and small.
+    [[ -e "$work/too-long" ]] || head -c 131073 /dev/zero | tr '\0' x >"$work/too-long"
+    limits=(-timeout=1 -rss_limit_mb=512 -malloc_limit_mb=16 -max_len=262144)
+  fi
   log="build-fuzz/fuzz_$t.log"
   # Runs in parallel jobs would muddle the logs: one process per target.
-  build-fuzz/fuzz_"$t" "$work" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=512 \
-    -malloc_limit_mb=64 -max_len=65536 -print_final_stats=1 \
+  build-fuzz/fuzz_"$t" "$work" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
     -artifact_prefix="build-fuzz/findings/$t-" >"$log" 2>&1
   rc=$?
   runs=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')

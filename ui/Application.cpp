@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Descriptors.h"
 #include "HintTracker.h"
 #include "Locale.h"
 #include "errors.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QWindow>
 
 TApplication *Application = nullptr;
@@ -33,6 +35,9 @@ void TApplication::SetHint(const QString &hint)
 
 void TApplication::ShowError(const QString &message)
 {
+    // The reserve is for this: a program out of descriptors can still say so.
+    omq::releaseReservedDescriptors();
+    const auto takeBack = qScopeGuard([] { omq::reserveDescriptors(); });
     // The period goes on the text in the user's language, with its own stop.
     const std::string stop = tr(".", "the full stop that ends an error message").toStdString();
     QMessageBox box(QMessageBox::Critical, Title, QString::fromStdString(omq::withPeriod(message.toStdString(), stop)),

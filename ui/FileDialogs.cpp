@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "Descriptors.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +14,9 @@ TFileDialog::TFileDialog(Kind kind, const QString &filter, const QString &defaul
 
 bool TFileDialog::Execute(QWidget *parent)
 {
+    // The dialog starts threads, which abort the program where no
+    // descriptor is left: say so instead.
+    omq::requireFreeDescriptors(omq::kDialogDescriptors);
     QFileDialog dialog(parent);
     dialog.setObjectName(kind == Open ? "OpenDialog" : "SaveDialog1");
     dialog.setAcceptMode(kind == Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -33,6 +38,8 @@ bool TFileDialog::Execute(QWidget *parent)
 
 bool TPrintDialog::Execute(QWidget *parent, QPrinter &printer)
 {
+    // Its file name box starts a thread too.
+    omq::requireFreeDescriptors(omq::kDialogDescriptors);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog1");
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

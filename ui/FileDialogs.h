@@ -14,7 +14,8 @@ public:
     TFileDialog(Kind kind, const QString &filter, const QString &defaultExt);
 
     // Shows the dialog modally. On confirmation takes the full name and makes
-    // its folder the current directory.
+    // its folder the current directory. Throws omq::IoError "Too many open
+    // files" when the dialog could not start.
     bool Execute(QWidget *parent);
 
     QString FileName;

@@ -1,6 +1,7 @@
 #include "Locale.h"
 
-#include <QFile>
+#include "bytetext.h"
+
 #include <QLocale>
 
 namespace omq {
@@ -42,12 +43,25 @@ DateValue fromQDate(const QDate &date)
 
 std::string toBytes(const QString &text)
 {
-    return text.toLocal8Bit().toStdString();
+    return encodeText(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
 }
 
 QString fromBytes(const std::string &bytes)
 {
-    return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size()));
+    const std::u16string text = decodeBytes(bytes);
+    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
+}
+
+QString displayText(const QString &text)
+{
+    QString shown = text;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate())
+            ++i;
+        else if (shown[i].isSurrogate())
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
 }
 
 std::filesystem::path toPath(const QString &fileName)
@@ -55,7 +69,7 @@ std::filesystem::path toPath(const QString &fileName)
 #if defined(_WIN32)
     return std::filesystem::path(fileName.toStdWString());
 #else
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+    return std::filesystem::path(toBytes(fileName));
 #endif
 }
 

@@ -25,10 +25,18 @@ DateValue parseShortDate(const std::string &bytes);
 QDate toQDate(DateValue value);
 DateValue fromQDate(const QDate &date);
 
-// Text in the system's 8-bit encoding, unchanged otherwise.
+// Text and the system's 8-bit bytes (UTF-8), losing nothing: a byte that is
+// not UTF-8 is held as a lone surrogate that turns back into it (bytetext.h),
+// and Qt draws it as a replacement character.
 std::string toBytes(const QString &text);
 QString fromBytes(const std::string &bytes);
 
+// The text with each lone surrogate replaced by U+FFFD, for places that would
+// turn it into something else (window captions go to the system as UTF-8).
+QString displayText(const QString &text);
+
+// A file name as the system takes it: the bytes it came from, when it came
+// from fromBytes.
 std::filesystem::path toPath(const QString &fileName);
 
 } // namespace omq

@@ -130,7 +130,7 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::NewChartWindow(const QString &caption)
 {
     auto *child = new TMDIChild;
-    child->setWindowTitle(caption);
+    child->setWindowTitle(omq::displayText(caption));
     QMdiSubWindow *window = ui->MDIClient->addSubWindow(child);
     connect(window, &QObject::destroyed, this, &TMainForm::chartWindowGone);
     window->adjustSize();

@@ -3,8 +3,19 @@
 
 #include <QtTest>
 
+#include <optional>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <mutex>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace omq;
@@ -34,6 +45,96 @@ int codeOf(const std::function<void()> &f)
     }
     return 0;
 }
+
+// The message of what f throws, or "" when it succeeds.
+QString messageOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Error &e) {
+        return QString::fromStdString(e.message());
+    }
+    return {};
+}
+
+// Opens the other end of a FIFO if whatever the test does has not ended in
+// time, so that a test of something that blocks fails instead of hanging.
+class Unblocker {
+public:
+    Unblocker(const fs::path &fifo, std::chrono::milliseconds after) : fifo_(fifo)
+    {
+        thread_ = std::thread([this, after] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (done_.wait_for(lock, after, [this] { return finished_; }))
+                return;
+            fired_ = true;
+            const int fd = ::open(fifo_.c_str(), O_RDWR | O_NONBLOCK);
+            done_.wait_for(lock, std::chrono::milliseconds(100), [this] { return finished_; });
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+    ~Unblocker() { finish(); }
+    // True when it had to step in.
+    bool finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+        return fired_;
+    }
+
+private:
+    fs::path fifo_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::atomic<bool> fired_{false};
+    std::thread thread_;
+};
+
+// A socket bound at path, for as long as it lives.
+struct BoundSocket {
+    int fd = -1;
+    explicit BoundSocket(const fs::path &path)
+    {
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~BoundSocket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+ino_t inodeOf(const fs::path &p)
+{
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void save(const fs::path &p, const std::string &line)
+{
+    TextWriter w(p);
+    w.writeLine(line);
+    w.close();
+}
 } // namespace
 
 class TestTextFile : public QObject {
@@ -52,6 +153,16 @@ private slots:
     void fullDisk();
     void messages_data();
     void messages();
+    void specialFilesRefusedAtOnce_data();
+    void specialFilesRefusedAtOnce();
+    void lineLengthLimit_data();
+    void lineLengthLimit();
+    void longNamesSave_data();
+    void longNamesSave();
+    void linksAreFollowed_data();
+    void linksAreFollowed();
+    void hardLinksStayLinked();
+    void hardLinkedFileOnFullDisk();
 };
 
 void TestTextFile::readLines_data()
@@ -259,6 +370,213 @@ void TestTextFile::messages()
     QCOMPARE(e.hasArgument(), message.startsWith("I/O error"));
     QCOMPARE(QString::fromStdString(e.hasArgument() ? formatMessage(e.pattern(), e.argument()) : e.pattern()), message);
     QVERIFY(e.pattern().find(std::to_string(code)) == std::string::npos);
+}
+
+void TestTextFile::specialFilesRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("write");
+    QTest::newRow("read a FIFO") << "fifo" << false;
+    QTest::newRow("write a FIFO") << "fifo" << true;
+    QTest::newRow("read a socket") << "socket" << false;
+    QTest::newRow("write a socket") << "socket" << true;
+    QTest::newRow("read /dev/zero") << "/dev/zero" << false;
+    QTest::newRow("read /dev/null") << "/dev/null" << false;
+}
+
+void TestTextFile::specialFilesRefusedAtOnce()
+{
+    // Neither opening nor reading nor writing ever waits on a file: what is
+    // not a plain file is refused at once, as a folder is.
+    QFETCH(QString, kind);
+    QFETCH(bool, write);
+    std::signal(SIGPIPE, SIG_IGN);
+    QTemporaryDir dir;
+    fs::path p = dir.filePath("special.omq").toStdString();
+    std::unique_ptr<BoundSocket> socket;
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(p.c_str(), 0644), 0);
+    else if (kind == "socket")
+        socket = std::make_unique<BoundSocket>(p);
+    else
+        p = kind.toStdString();
+    if (socket)
+        QVERIFY(socket->fd >= 0);
+    QElapsedTimer timer;
+    timer.start();
+    Unblocker unblocker(p, std::chrono::milliseconds(2000));
+    const int code = codeOf([&] {
+        if (write) {
+            save(p, "Dude");
+        } else {
+            TextReader r(p);
+            for (int i = 0; i < 4; ++i)
+                r.readLine();
+            r.close();
+        }
+    });
+    const bool blocked = unblocker.finish();
+    QVERIFY2(!blocked, "blocked until the other end of the FIFO was opened");
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QCOMPARE(code, 5);
+}
+
+void TestTextFile::lineLengthLimit_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("goodLines"); // lines read before the error, if any
+    QTest::addColumn<QString>("error");
+    const QByteArray full(int(TextReader::kMaxLineLength), 'n');
+    QTest::newRow("at the limit, with CR LF") << full + "\r\nx\r\n" << 2 << "";
+    QTest::newRow("at the limit, at the end") << full << 2 << "";
+    QTest::newRow("one byte more") << full + "n\r\n" << 0 << "Line too long";
+    QTest::newRow("one byte more, at the end") << full + "n" << 0 << "Line too long";
+    QTest::newRow("second line too long") << "a\r\n" + full + "nn" << 1 << "Line too long";
+    QTest::newRow("too long after Ctrl-Z: never read") << "a\x1a" + full + "nn" << 3 << "";
+    QTest::newRow("LF alone counts") << QByteArray(int(TextReader::kMaxLineLength) / 2 + 1, '\n') + full.left(int(TextReader::kMaxLineLength) / 2) << 0 << "Line too long";
+}
+
+void TestTextFile::lineLengthLimit()
+{
+    // Any line up to the limit reads whole; a longer one ends reading with a
+    // message of its own, from memory as from a file.
+    QFETCH(QByteArray, data);
+    QFETCH(int, goodLines);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const fs::path p = dir.filePath("lines").toStdString();
+    writeAll(p, data.toStdString());
+    for (bool fromFile : {false, true}) {
+        std::optional<TextReader> r;
+        if (fromFile)
+            r.emplace(p);
+        else
+            r.emplace(TextReader::fromBytes(data.toStdString()));
+        int read = 0;
+        const QString shown = messageOf([&] {
+            for (; read < 3; ++read)
+                r->readLine();
+        });
+        if (error.isEmpty()) {
+            QCOMPARE(shown, QString());
+        } else {
+            QCOMPARE(shown, error);
+            QCOMPARE(read, goodLines);
+            // Reading stays stopped.
+            QCOMPARE(messageOf([&] { r->readLine(); }), error);
+        }
+    }
+}
+
+void TestTextFile::longNamesSave_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("code");
+    for (int length : {5, 200, 247, 248, 250, 254, 255})
+        QTest::addRow("%d bytes", length) << length << 0;
+    QTest::newRow("256 bytes: too long for the file system") << 256 << 36;
+}
+
+void TestTextFile::longNamesSave()
+{
+    // Every name the file system takes saves, new and over an earlier file.
+    QFETCH(int, length);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const std::string name = std::string(std::size_t(length) - 4, 'c') + ".omq";
+    const fs::path p = dir.filePath(QString::fromStdString(name)).toStdString();
+    QCOMPARE(codeOf([&] { save(p, "first"); }), code);
+    if (code != 0)
+        return;
+    QCOMPARE(codeOf([&] { save(p, "second"); }), 0);
+    QCOMPARE(readAll(p), std::string("second\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList{QString::fromStdString(name)});
+    TextReader r(p);
+    QCOMPARE(r.readLine(), std::string("second"));
+}
+
+void TestTextFile::linksAreFollowed_data()
+{
+    // Links: name -> its target, relative to the link's folder. The save
+    // goes to "name"; "file" is where its content must end up.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("code");
+    QTest::newRow("link to a file") << QStringList{"chart.omq", "real.omq"} << "real.omq" << 0;
+    QTest::newRow("dangling link") << QStringList{"omq.ini", "made.ini"} << "made.ini" << 0;
+    QTest::newRow("dangling link into a folder") << QStringList{"omq.ini", "sub/made.ini"} << "sub/made.ini" << 0;
+    QTest::newRow("chain ending nowhere") << QStringList{"omq.ini", "a", "a", "sub/b", "sub/b", "../c"} << "c" << 0;
+    QTest::newRow("link loop") << QStringList{"chart.omq", "loop", "loop", "chart.omq"} << "" << 40;
+    QTest::newRow("dangling link into a missing folder") << QStringList{"omq.ini", "gone/x.ini"} << "" << 3;
+}
+
+void TestTextFile::linksAreFollowed()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, file);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("sub");
+    writeAll(dir.filePath("real.omq").toStdString(), "old\r\n");
+    for (int i = 0; i + 1 < links.size(); i += 2)
+        QCOMPARE(::symlink(links[i + 1].toLocal8Bit().constData(), dir.filePath(links[i]).toLocal8Bit().constData()), 0);
+    const QStringList before = entries(dir.path());
+    const fs::path p = dir.filePath(links[0]).toStdString();
+    QCOMPARE(codeOf([&] { save(p, "new"); }), code);
+    // The links stay links.
+    for (int i = 0; i + 1 < links.size(); i += 2)
+        QVERIFY(fs::is_symlink(dir.filePath(links[i]).toStdString()));
+    if (code != 0) {
+        QCOMPARE(entries(dir.path()), before);
+        return;
+    }
+    QVERIFY(!fs::is_symlink(dir.filePath(file).toStdString()));
+    QCOMPARE(readAll(dir.filePath(file).toStdString()), std::string("new\r\n"));
+    QCOMPARE(readAll(p), std::string("new\r\n"));
+}
+
+void TestTextFile::hardLinksStayLinked()
+{
+    // A file with several names is written in place: every name shows the
+    // new content.
+    QTemporaryDir dir;
+    const fs::path a = dir.filePath("a.omq").toStdString(), b = dir.filePath("b.omq").toStdString();
+    writeAll(a, "old\r\n");
+    QCOMPARE(::link(a.c_str(), b.c_str()), 0);
+    const ino_t inode = inodeOf(a);
+    save(b, "newer and longer");
+    QCOMPARE(readAll(a), std::string("newer and longer\r\n"));
+    QCOMPARE(inodeOf(a), inode);
+    QCOMPARE(inodeOf(b), inode);
+    save(a, "x");
+    QCOMPARE(readAll(b), std::string("x\r\n"));
+    QCOMPARE(entries(dir.path()), (QStringList{"a.omq", "b.omq"}));
+}
+
+void TestTextFile::hardLinkedFileOnFullDisk()
+{
+    // Written in place, a file that no longer fits stays as it was.
+    if (::geteuid() != 0)
+        QSKIP("needs root to mount a small file system");
+    QTemporaryDir dir;
+    const QString small = dir.filePath("small");
+    QDir().mkpath(small);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small}) != 0)
+        QSKIP("this machine refuses mounts");
+    const auto cleanup = qScopeGuard([&] { QProcess::execute("umount", {small}); });
+    const fs::path a = (small + "/a.omq").toStdString(), b = (small + "/b.omq").toStdString();
+    const std::string earlier = "Dude\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n";
+    writeAll(a, earlier);
+    QCOMPARE(::link(a.c_str(), b.c_str()), 0);
+    {
+        std::ofstream filler((small + "/filler").toStdString(), std::ios::binary);
+        const std::string block(4096, 'f');
+        for (int i = 0; i < 64 && filler; ++i)
+            filler << block;
+    }
+    QCOMPARE(codeOf([&] { save(a, std::string(200000, 'x')); }), 112);
+    QCOMPARE(readAll(a), earlier);
+    QCOMPARE(readAll(b), earlier);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -1,6 +1,8 @@
 #include "Application.h"
 #include "Childwin.h"
+#include "CommandLine.h"
 #include "FileDialogs.h"
+#include "Locale.h"
 #include "Main.h"
 #include "TestKit.h"
 #include "datevalue.h"
@@ -9,6 +11,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +41,28 @@ int openHandles(const QString &path)
         if (fd.symLinkTarget() == target)
             ++n;
     return n;
+}
+
+// The most memory the process held while f ran, above what it held before.
+qint64 peakMemoryGrowthKiB(const std::function<void()> &f)
+{
+    const auto kiB = [](const char *field) {
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+        return qint64(-1);
+    };
+    // Resets the peak to what is held now.
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const qint64 before = kiB("VmRSS:");
+    f();
+    return kiB("VmHWM:") - before;
 }
 
 // Mounts a place for a failure; skips where the machine refuses.
@@ -71,8 +99,16 @@ private slots:
     void saveDenied();
     void saveWithoutChartDoesNothing();
     void saveThenOpenDrawsTheSame();
+    void namesKeepTheirBytes_data();
+    void namesKeepTheirBytes();
     void commandLineFiles();
+    void commandLineNamesAreBytes_data();
+    void commandLineNamesAreBytes();
     void confirmingMovesTheCurrentFolder();
+    void hostileFiles_data();
+    void hostileFiles();
+    void saveOntoSpecialFiles_data();
+    void saveOntoSpecialFiles();
 
 private:
     TMDIChild *newChart(const QString &name, double birth, double start, int days);
@@ -405,6 +441,40 @@ void TestFiles::saveThenOpenDrawsTheSame()
     QCOMPARE(opened->Panel1->grab().toImage(), saved->Panel1->grab().toImage());
 }
 
+void TestFiles::namesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("the reported bytes") << QByteArray("\xff\xfe\xc3\x28\xed\xa0\x80")
+                                        << bad + bad + bad + "(" + bad + bad + bad;
+    QTest::newRow("Latin-1 among UTF-8") << QByteArray("J\xfcrgen \xc3\xbc") << "J" + bad + QString::fromUtf8("rgen \xc3\xbc");
+    QTest::newRow("cut-off sequence and NULs") << QByteArray("a\0\xe2\x82\0b", 6) << QString("a") + QChar(0) + bad + bad + QChar(0) + "b";
+    QTest::newRow("encoded replacement character") << QByteArray("\xef\xbf\xbd") << bad;
+}
+
+void TestFiles::namesKeepTheirBytes()
+{
+    // Open, then Save: every byte of the name comes back, and the chart
+    // shows a replacement character for each byte that is not UTF-8.
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    const QByteArray rest("\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    const QString in = env_->folder.filePath("in.omq"), out = env_->folder.filePath("out.omq");
+    writeBytes(in, name + rest);
+    QCOMPARE(open(in, false), QString());
+    TMDIChild *opened = MainForm->ActiveMDIChild();
+    opened->parentWidget()->resize(500, 260);
+    QCOMPARE(save(out, false), QString());
+    QCOMPARE(fileBytes(out), name + rest);
+
+    TMDIChild *plain = newChart(shown, opened->BirthDate, opened->StartDate, opened->DaysAlive);
+    plain->parentWidget()->resize(opened->parentWidget()->size());
+    QVERIFY(waitFor([&] { return plain->Label1->width() == opened->Label1->width(); }));
+    QTest::qWait(20);
+    QCOMPARE(plain->Panel1->grab().toImage(), opened->Panel1->grab().toImage());
+}
+
 void TestFiles::commandLineFiles()
 {
     // Files named at start-up open as Open does after its dialog, one by
@@ -430,6 +500,38 @@ void TestFiles::commandLineFiles()
     QDir::setCurrent(env_->folder.path());
 }
 
+void TestFiles::commandLineNamesAreBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("Latin-1") << QByteArray("J\xfcrgen.omq");
+    QTest::newRow("the reported bytes") << QByteArray("\xff\xfe\xc3\x28\xed\xa0\x80.omq");
+    QTest::newRow("UTF-8") << QByteArray("J\xc3\xbcrgen.omq");
+}
+
+void TestFiles::commandLineNamesAreBytes()
+{
+    // A file name is whatever bytes the system holds; each one opens.
+    QFETCH(QByteArray, name);
+    const QByteArray path = QFile::encodeName(env_->folder.path()) + '/' + name;
+    const QByteArray chart("Ann\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, chart.constData(), size_t(chart.size())), ssize_t(chart.size()));
+    ::close(fd);
+    QByteArray program("omq"), argument(path);
+    char *argv[] = {program.data(), argument.data(), nullptr};
+    const omq::CommandLine commandLine = omq::parseCommandLine(2, argv);
+    QCOMPARE(commandLine.files.size(), 1);
+    QString error;
+    ModalScript script;
+    script.on("ErrorBox", readMessage(&error));
+    omq::OpenChartFiles(commandLine.files);
+    QCOMPARE(error, QString());
+    QCOMPARE(MainForm->MDIChildCount(), 1);
+    QCOMPARE(MainForm->ActiveMDIChild()->DaysAlive, 20194);
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), omq::displayText(omq::fromBytes(path.toStdString())));
+}
+
 void TestFiles::confirmingMovesTheCurrentFolder()
 {
     QTemporaryDir other;
@@ -440,6 +542,109 @@ void TestFiles::confirmingMovesTheCurrentFolder()
     // Also when opening then fails.
     QCOMPARE(open(env_->folder.filePath("gone.omq"), true), QString("File not found."));
     QCOMPARE(QDir::currentPath(), QFileInfo(env_->folder.path()).canonicalFilePath());
+}
+
+void TestFiles::hostileFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("windows"); // a window is made once the file is open
+    QTest::newRow("FIFO") << "fifo" << "File access denied." << 0;
+    QTest::newRow("/dev/zero") << "/dev/zero" << "File access denied." << 0;
+    QTest::newRow("1 GiB sparse file") << "sparse" << "Line too long." << 1;
+    QTest::newRow("100 MB on one line") << "long line" << "Line too long." << 1;
+    QTest::newRow("symlink loop") << "loop" << "I/O error 40." << 0;
+}
+
+void TestFiles::hostileFiles()
+{
+    // Opened from the command line as from the dialog: never a wait, never
+    // more than a little memory, and the message at once.
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QFETCH(int, windows);
+    QString path = env_->folder.filePath("hostile.omq");
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+    } else if (kind == "sparse") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 30));
+    } else if (kind == "long line") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(f.write(block), block.size());
+    } else if (kind == "loop") {
+        QVERIFY(QFile::link(path, path));
+    } else {
+        path = kind;
+    }
+    QString shown;
+    qint64 ms = -1;
+    const qint64 grownKiB = peakMemoryGrowthKiB([&] {
+        ModalScript script;
+        script.on("ErrorBox", readMessage(&shown));
+        QElapsedTimer timer;
+        timer.start();
+        Handle([&] { MainForm->OpenChartFile(path); });
+        ms = timer.elapsed();
+    });
+    QCOMPARE(shown, error);
+    QCOMPARE(MainForm->MDIChildCount(), windows);
+    // The error box is shown and answered inside that time.
+    QVERIFY2(ms < 1000, qPrintable(QString::number(ms) + " ms"));
+    QVERIFY2(grownKiB < 16 * 1024, qPrintable(QString::number(grownKiB) + " KiB"));
+
+    // The Open command's dialog gives the same.
+    if (kind != "/dev/zero")
+        QCOMPARE(open(path, true), error);
+}
+
+void TestFiles::saveOntoSpecialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("FIFO") << "fifo" << "File access denied.";
+    QTest::newRow("FIFO with a reader") << "fifo with a reader" << "File access denied.";
+    QTest::newRow("socket") << "socket" << "File access denied.";
+}
+
+void TestFiles::saveOntoSpecialFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    const QString path = env_->folder.filePath("special.omq");
+    const QByteArray native = QFile::encodeName(path);
+    int reader = -1, socket = -1;
+    const auto cleanup = qScopeGuard([&] {
+        if (reader >= 0)
+            ::close(reader);
+        if (socket >= 0)
+            ::close(socket);
+    });
+    if (kind.startsWith("fifo")) {
+        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        if (kind == "fifo with a reader")
+            QVERIFY((reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK)) >= 0);
+    } else {
+        socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        qstrncpy(addr.sun_path, native.constData(), sizeof addr.sun_path);
+        QCOMPARE(::bind(socket, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    }
+    newChart("Dude", 25219, 45413, 20194);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(save(path, true), error);
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QVERIFY(!QFileInfo(path).isFile());
+    if (reader >= 0) {
+        char byte;
+        QCOMPARE(::read(reader, &byte, 1), ssize_t(0)); // nothing went down the pipe
+    }
 }
 
 QTEST_MAIN(TestFiles)

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Childwin.h"
+#include "Locale.h"
 #include "Main.h"
 #include "TestKit.h"
 #include "datevalue.h"
@@ -10,6 +11,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +59,10 @@ private slots:
     void unwritableFolder();
     void readOnlyFileInUnwritableFolder();
     void followsTheChartFilesFolder();
+    void namesKeepTheirBytes_data();
+    void namesKeepTheirBytes();
+    void hostileFile_data();
+    void hostileFile();
 
 private:
     // Runs New; the test's script acts on the windows it opens.
@@ -314,6 +320,86 @@ void TestRemembered::followsTheChartFilesFolder()
     QCOMPARE(shown.name, QString("Dude"));
     QCOMPARE(fileBytes(other.filePath("omq.ini")), QByteArray("Dude\r\n1/16/1969\r\n"));
     QCOMPARE(fileBytes(ini()), QByteArray("Here\r\n2/3/1980\r\n"));
+}
+
+void TestRemembered::namesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("caption"); // before the start date
+    const QString bad(QChar(0xFFFD));
+    QTest::newRow("the reported bytes") << QByteArray("\xff\xfe\xc3\x28\xed\xa0\x80")
+                                        << bad + bad + bad + "(" + bad + bad + bad;
+    QTest::newRow("Latin-1") << QByteArray("J\xfcrgen") << "J" + bad + "rgen";
+    QTest::newRow("stray continuation after UTF-8") << QByteArray("\xc3\xbc\x80 \0x", 6)
+                                                    << QString::fromUtf8("\xc3\xbc") + bad + " " + QChar(0) + "x";
+}
+
+void TestRemembered::namesKeepTheirBytes()
+{
+    // OK without an edit writes the name back as it was read; the chart made
+    // from it carries the same bytes into its file.
+    QFETCH(QByteArray, name);
+    QFETCH(QString, caption);
+    writeBytes(ini(), name + "\r\n2/3/1980\r\n");
+    Shown shown;
+    ModalScript script;
+    script.on("Form1", look(&shown, "ok"));
+    runNew();
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    QCOMPARE(fileBytes(ini()), name + "\r\n2/3/1980\r\n");
+    const QString chart = env_->folder.filePath("c.omq");
+    Handle([&] { MainForm->SaveChartFile(chart); });
+    QVERIFY(fileBytes(chart).startsWith(name + "\r\n2/3/1980\r\n"));
+    // The caption goes to the system as UTF-8: replacement characters there.
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), caption + ' ' + omq::shortDateText(omq::today()));
+}
+
+void TestRemembered::hostileFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("name"); // what the dialog then offers
+    QTest::newRow("FIFO") << "fifo" << "File access denied." << "Kept";
+    QTest::newRow("a line too long") << "long" << "Line too long." << "Kept";
+    QTest::newRow("symlink loop") << "loop" << "I/O error 40." << "Kept";
+    QTest::newRow("dangling link") << "dangling" << "" << "Dude";
+}
+
+void TestRemembered::hostileFile()
+{
+    // Showing the dialog never waits on omq.ini and never reads more than a
+    // line's worth of it; a link to nothing yet gets its file.
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QFETCH(QString, name);
+    const QByteArray native = QFile::encodeName(ini());
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+    else if (kind == "long")
+        writeBytes(ini(), QByteArray(64 << 20, 'x'));
+    else if (kind == "loop")
+        QVERIFY(QFile::link(ini(), ini()));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link("remembered/data.ini", ini()));
+    QDir(env_->folder.path()).mkdir("remembered");
+    Form1->Edit1->setText("Kept");
+    QString shownError;
+    Shown shown;
+    ModalScript script;
+    if (!error.isEmpty())
+        script.on("ErrorBox", readMessage(&shownError));
+    script.on("Form1", look(&shown, "cancel"));
+    QElapsedTimer timer;
+    timer.start();
+    runNew();
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+    QCOMPARE(shownError, error);
+    QCOMPARE(shown.name, name);
+    if (kind == "dangling") {
+        QVERIFY(QFileInfo(ini()).isSymLink());
+        QCOMPARE(fileBytes(env_->folder.filePath("remembered/data.ini")), QByteArray("Dude\r\n1/16/1969\r\n"));
+    }
 }
 
 QTEST_MAIN(TestRemembered)
