@@ -57,6 +57,14 @@ inline const char *const BirthAfterStart =
 inline const char *const NoDefaultPrinter = "There is no default printer currently selected";
 inline const char *const PrinterNotValid = "Printer selected is not valid";
 inline const char *const PrintingInProgress = "Printing in progress";
+// Pictures of a chart and the command line that writes them.
+inline const char *const UnknownPictureType = "'%s' has no picture type: end its name in .png, .svg or .pdf";
+inline const char *const InvalidPictureSize =
+    "'%s' is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384";
+inline const char *const ExportNeedsChart = "--export needs a chart file, or --name, --birth and --start";
+inline const char *const ExportOneChart = "--export draws one chart: give one chart file, or --name, --birth and --start";
+inline const char *const OptionNeedsExport = "%s works only with --export";
+inline const char *const PictureTooLarge = "Not enough memory for a picture of this size";
 } // namespace msg
 
 } // namespace omq

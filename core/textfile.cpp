@@ -270,6 +270,15 @@ void TextWriter::writeLine(std::string_view text)
         fail(lastErrno());
 }
 
+void TextWriter::write(std::string_view bytes)
+{
+    if (!file_)
+        throw IoError(EBADF);
+    errno = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        fail(lastErrno());
+}
+
 void TextWriter::close()
 {
     if (!file_)

@@ -57,6 +57,8 @@ public:
     ~TextWriter();
 
     void writeLine(std::string_view text);
+    // Bytes as they stand, with no line end.
+    void write(std::string_view bytes);
     // Flushes, syncs and puts the file in place; throws IoError.
     void close();
 

@@ -45,6 +45,7 @@ private slots:
     void readLongLine();
     void readFromFile();
     void writeLines();
+    void writeBytes();
     void replaceKeepsOldFileOnFailure();
     void openErrors_data();
     void openErrors();
@@ -126,6 +127,37 @@ void TestTextFile::writeLines()
     QCOMPARE(readAll(p), bytes("Dude\r\n\r\na\0\n\rb\r\n", 15));
     // No temporary file is left behind.
     QCOMPARE(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
+}
+
+void TestTextFile::writeBytes()
+{
+    // Bytes go out as they stand, beside lines, and replace the file whole.
+    QTemporaryDir dir;
+    const fs::path p = dir.filePath("picture.png").toStdString();
+    writeAll(p, std::string(5000, 'o'));
+    const std::string binary = bytes("\x89PNG\r\n\x1a\n\0\r", 10);
+    {
+        TextWriter w(p);
+        w.write(binary);
+        w.write("");
+        w.writeLine("x");
+        w.write("\n");
+        w.close();
+    }
+    QCOMPARE(readAll(p), binary + "x\r\n\n");
+    QCOMPARE(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
+    {
+        // Not closed: the earlier file stays.
+        TextWriter w(p);
+        w.write("partial");
+    }
+    QCOMPARE(readAll(p), binary + "x\r\n\n");
+    QCOMPARE(codeOf([&] {
+                 TextWriter w("/dev/full");
+                 w.write(std::string(100000, 'b'));
+                 w.close();
+             }),
+             112);
 }
 
 void TestTextFile::replaceKeepsOldFileOnFailure()
