@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Application.h"
 #include "CommandLine.h"
+#include "Export.h"
 #include "HelpViewer.h"
 #include "Main.h"
 #include "unit2.h"
@@ -55,8 +56,14 @@ Program::~Program()
     application.reset();
 }
 
+void PrepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("omq"));
+}
+
 std::unique_ptr<Program> StartUp()
 {
+    PrepareApplication();
     auto program = std::make_unique<Program>();
     program->application = std::make_unique<TApplication>();
     program->application->Title = QString::fromUtf8(msg::AppTitle);
@@ -81,6 +88,8 @@ int Run(int argc, char **argv)
         std::fputs(text.constData(), commandLine.toStderr ? stderr : stdout);
         return commandLine.status;
     }
+    if (commandLine.exportTo)
+        return RunExport(commandLine, argc, argv);
     const std::string problem = displayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "omq: %s; start it from a desktop session, or headless with: xvfb-run -a %s\n",
@@ -88,7 +97,6 @@ int Run(int argc, char **argv)
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("omq"));
     QGuiApplication::setDesktopFileName(QStringLiteral("omq"));
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})

@@ -21,7 +21,13 @@ struct Program {
     ~Program();
 };
 
-// Needs a QApplication. Sets the title and the help file, then creates the
+// The first step of every start, with windows or without (the export):
+// what the program is called, so that everything keyed by its name is its
+// own. Needs a QApplication.
+void PrepareApplication();
+
+// Needs a QApplication. Runs PrepareApplication(), sets the title and the
+// help file, then creates the
 // main window, the About box and the data entry dialog, in this order. The
 // main window is not shown yet.
 std::unique_ptr<Program> StartUp();
@@ -32,7 +38,8 @@ void OpenChartFiles(const QStringList &files);
 
 // The whole program: checks for a display, starts up, shows the main window,
 // opens the chart files named on the command line, and runs until the main
-// window closes.
+// window closes. With --export it draws one chart into a file instead,
+// without a display, and ends.
 int Run(int argc, char **argv);
 
 } // namespace omq

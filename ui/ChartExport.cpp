@@ -3,6 +3,7 @@
 #include "ChartPainter.h"
 #include "Childwin.h"
 #include "Locale.h"
+#include "PngFile.h"
 #include "errors.h"
 #include "textfile.h"
 
@@ -38,11 +39,8 @@ QString titleOf(const TMDIChild *chart)
 
 QByteArray pngOf(TMDIChild *chart)
 {
-    const QImage picture = chartPicture(chart);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG"))
+    const QByteArray bytes = pngBytes(chartPicture(chart));
+    if (bytes.isEmpty())
         throw Error(msg::PictureTooLarge);
     return bytes;
 }

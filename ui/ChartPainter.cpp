@@ -47,9 +47,9 @@ void vectorLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
         return;
     const QPointF c = cover.center();
     if (cover.width() == 1)
-        canvas.drawLine(QLineF(c.x(), cover.top(), c.x(), cover.bottom() + 1));
+        canvas.drawLine(QLineF(c.x(), cover.top(), c.x(), cover.top() + cover.height()));
     else
-        canvas.drawLine(QLineF(cover.left(), c.y(), cover.right() + 1, c.y()));
+        canvas.drawLine(QLineF(cover.left(), c.y(), cover.left() + cover.width(), c.y()));
 }
 
 void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, int, int, int))

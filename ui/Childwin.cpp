@@ -29,17 +29,26 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     connect(PaintBox1, &TPaintBox::OnPaint, this, [this](QObject *sender) { Handle([&] { PaintBox1Paint(sender); }); });
     // Clicked, the chart takes the focus, so that its shortcuts and menu key work.
     setFocusPolicy(Qt::ClickFocus);
-    buildChartMenu();
+    bindChartActions();
 }
 
-void TMDIChild::buildChartMenu()
+QMenu *TMDIChild::ChartMenu()
 {
-    chartMenu_ = new QMenu(this);
-    chartMenu_->setObjectName("ChartMenu");
-    chartMenu_->addAction(CopyItem);
-    chartMenu_->addAction(ExportItem);
-    chartMenu_->addSeparator();
-    chartMenu_->addAction(PrintChartItem);
+    // Built when first needed: a window drawn only into a file never lays
+    // out a menu, nor loads the menu's font.
+    if (!chartMenu_) {
+        chartMenu_ = new QMenu(this);
+        chartMenu_->setObjectName("ChartMenu");
+        chartMenu_->addAction(CopyItem);
+        chartMenu_->addAction(ExportItem);
+        chartMenu_->addSeparator();
+        chartMenu_->addAction(PrintChartItem);
+    }
+    return chartMenu_;
+}
+
+void TMDIChild::bindChartActions()
+{
     // On the window too, for their shortcuts while the chart has the focus.
     addActions({CopyItem, ExportItem, PrintChartItem});
     const auto bind = [this](QAction *action, void (TMDIChild::*handler)(QObject *)) {
@@ -52,7 +61,7 @@ void TMDIChild::buildChartMenu()
 
 void TMDIChild::showChartMenu(const QPoint &globalPos)
 {
-    chartMenu_->popup(globalPos);
+    ChartMenu()->popup(globalPos);
 }
 
 void TMDIChild::contextMenuEvent(QContextMenuEvent *event)
@@ -97,11 +106,11 @@ bool TMDIChild::placeLabels()
 
 void TMDIChild::settleLabels()
 {
-    // Painting one pixel of the box works out every label's place; each
-    // round places them by the widths the round before gave them.
+    // Each round places the labels by the widths the round before gave
+    // them, as each repaint does; no painting is needed for that.
     for (int round = 0; round < 8; ++round) {
-        Panel1->grab(QRect(PaintBox1->pos(), QSize(1, 1)));
-        if (!placing_ || !placeLabels())
+        planLabels(PaintBox1->width(), PaintBox1->height());
+        if (!placeLabels())
             return;
     }
 }
@@ -191,11 +200,22 @@ void TMDIChild::PaintBox1Paint(QObject *)
     const int W = PaintBox1->width();
     const int H = PaintBox1->height();
 
-    // Places use the widths the labels have now, before their new captions.
     // Qt loses the repaints that moving a widget asks for during a paint, so
     // the labels take their places and captions as soon as the paint is over;
     // the repaints that causes run this handler again, and the labels come to
     // rest at the places that their new widths give.
+    planLabels(W, H);
+    if (!placing_) {
+        placing_ = true;
+        QTimer::singleShot(0, this, &TMDIChild::placeLabels);
+    }
+
+    omq::drawChart(canvas, QSize(W, H), chartData(), {});
+}
+
+void TMDIChild::planLabels(int W, int H)
+{
+    // Places use the widths the labels have now, before their new captions.
     pending_.clear();
     const auto place = [this](TLabel *label, int left, int top, const QString &caption = QString()) {
         pending_.append({label, QPoint(left, top), caption});
@@ -212,10 +232,4 @@ void TMDIChild::PaintBox1Paint(QObject *)
     place(shape1, 5, H - 15);
     place(shape2, shape1->width() + 10, H - 15);
     place(shape3, shape1->width() + shape2->width() + 15, H - 15);
-    if (!placing_) {
-        placing_ = true;
-        QTimer::singleShot(0, this, &TMDIChild::placeLabels);
-    }
-
-    omq::drawChart(canvas, QSize(W, H), chartData(), {});
 }

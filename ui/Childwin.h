@@ -31,8 +31,8 @@ public:
     void CopyItemClick(QObject *Sender);
     void ExportItemClick(QObject *Sender);
     void PrintChartItemClick(QObject *Sender);
-    // The context menu, built once with the window.
-    QMenu *ChartMenu() const { return chartMenu_; }
+    // The context menu, built the first time it is asked for.
+    QMenu *ChartMenu();
 
     // What the drawing reads of the record.
     omq::ChartData chartData() const;
@@ -61,9 +61,11 @@ private:
         QPoint place;
         QString caption; // null: keep
     };
-    // True when a label moved or changed its size.
+    // Works out the labels' places and captions for a W x H box.
+    void planLabels(int W, int H);
+    // Applies them; true when a label moved or changed its size.
     bool placeLabels();
-    void buildChartMenu();
+    void bindChartActions();
     void showChartMenu(const QPoint &globalPos);
 
     QList<LabelPlace> pending_;
