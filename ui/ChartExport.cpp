@@ -23,12 +23,11 @@
 namespace omq {
 
 namespace {
-// XML 1.0 refuses most control characters, which a chart file's name may hold.
+// XML 1.0 refuses most control characters, which a chart file's name may
+// hold: they are left out, as they show nothing in the window either.
 QString xmlSafe(QString text)
 {
-    for (QChar &c : text)
-        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
-            c = QChar::ReplacementCharacter;
+    text.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF; });
     return text;
 }
 
@@ -58,8 +57,10 @@ QByteArray svgOf(TMDIChild *chart)
     svg.setResolution(72);
     svg.setSize(box);
     svg.setViewBox(QRect(QPoint(0, 0), box));
-    svg.setTitle(xmlSafe(titleOf(chart)));
-    svg.setDescription(QString::fromUtf8(msg::AppTitle));
+    // Qt writes the title and the description as they stand, but escapes
+    // the texts that are drawn.
+    svg.setTitle(xmlSafe(titleOf(chart)).toHtmlEscaped());
+    svg.setDescription(QString::fromUtf8(msg::AppTitle).toHtmlEscaped());
     QPainter canvas(&svg);
     canvas.fillRect(QRect(QPoint(0, 0), box), chart->Panel1->palette().color(QPalette::Window));
     QList<ChartLabel> labels = chart->chartLabels();

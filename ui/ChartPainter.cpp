@@ -46,7 +46,7 @@ void vectorLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
     if (cover.isEmpty())
         return;
     const QPointF c = cover.center();
-    if (cover.width() == 1)
+    if (x0 == x1)
         canvas.drawLine(QLineF(c.x(), cover.top(), c.x(), cover.top() + cover.height()));
     else
         canvas.drawLine(QLineF(cover.left(), c.y(), cover.left() + cover.width(), c.y()));
