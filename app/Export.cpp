@@ -15,10 +15,42 @@
 #include <QFile>
 
 #include <cstdio>
+#include <system_error>
+#include <thread>
+
+#if defined(OMQ_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace omq {
 
 namespace {
+// Reading the system's font configuration is the largest part of drawing
+// text the first time, and needs nothing of Qt's: it runs beside the
+// application's start, and is done before the first label is measured.
+class FontConfiguration {
+public:
+    FontConfiguration()
+    {
+#if defined(OMQ_HAVE_FONTCONFIG)
+        try {
+            reader_ = std::thread([] { FcInit(); });
+        } catch (const std::system_error &) {
+            // Without a thread Qt reads it when first needed.
+        }
+#endif
+    }
+    ~FontConfiguration() { wait(); }
+    void wait()
+    {
+        if (reader_.joinable())
+            reader_.join();
+    }
+
+private:
+    std::thread reader_;
+};
+
 // An error about a file says which one.
 [[noreturn]] void rethrowFor(const QString &fileName, const Error &error)
 {
@@ -42,7 +74,7 @@ void readChartFile(const QString &fileName, TMDIChild &chart)
     chart.DaysAlive = record.DaysAlive;
 }
 
-void exportChart(const CommandLine &commandLine)
+void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)
 {
     const bool byName = commandLine.name || commandLine.birth || commandLine.start;
     if (commandLine.files.size() > 1 || (byName && !commandLine.files.isEmpty()))
@@ -68,6 +100,7 @@ void exportChart(const CommandLine &commandLine)
     // A window of its own size that no screen shows; its labels are laid out
     // and fitted as they would be on screen.
     chart.setAttribute(Qt::WA_DontShowOnScreen);
+    fonts.wait();
     const QSize box(size.width, size.height);
     chart.resize(box + QSize(4, 4));
     chart.show();
@@ -93,6 +126,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
 
 int RunExport(const CommandLine &commandLine, int &argc, char **argv)
 {
+    FontConfiguration fonts;
     qInstallMessageHandler(quietMessages);
     // Never a window on any screen, nor a display needed: the offscreen
     // platform, at one device pixel per pixel.
@@ -106,7 +140,7 @@ int RunExport(const CommandLine &commandLine, int &argc, char **argv)
     QCoreApplication::setLibraryPaths({});
     PrepareApplication();
     try {
-        exportChart(commandLine);
+        exportChart(commandLine, fonts);
     } catch (const Error &e) {
         std::fprintf(stderr, "omq: %s\n", withPeriod(e.message()).c_str());
         return 1;

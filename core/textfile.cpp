@@ -189,7 +189,7 @@ void TextReader::close()
 
 // ---- writing ----
 
-TextWriter::TextWriter(const fs::path &path) : target_(path)
+TextWriter::TextWriter(const fs::path &path, bool sync) : target_(path), sync_(sync)
 {
     std::error_code ec;
     const auto status = fs::status(path, ec);
@@ -286,7 +286,7 @@ void TextWriter::close()
     errno = 0;
     if (std::fflush(file_) != 0)
         fail(lastErrno());
-    if (!temp_.empty() && !syncToDisk(file_))
+    if (!temp_.empty() && sync_ && !syncToDisk(file_))
         fail(lastErrno());
     std::FILE *f = file_;
     file_ = nullptr;

@@ -49,8 +49,11 @@ private:
 
 class TextWriter {
 public:
-    // Creates the file anew for writing; throws IoError.
-    explicit TextWriter(const std::filesystem::path &path);
+    // Creates the file anew for writing; throws IoError. Unless sync is
+    // false, close() waits until the data is on the disk before the file
+    // takes its place; without, a power cut soon after may leave an empty
+    // file, which suits files that can be made again.
+    explicit TextWriter(const std::filesystem::path &path, bool sync = true);
     TextWriter(const TextWriter &) = delete;
     TextWriter &operator=(const TextWriter &) = delete;
     // Without close() the earlier file stays as it was.
@@ -68,6 +71,7 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temp_; // empty when writing straight to target_
     std::FILE *file_ = nullptr;
+    bool sync_ = true;
 };
 
 // Opens a file by path with a stdio mode, on every platform.

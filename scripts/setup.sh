@@ -8,7 +8,7 @@ profile="${1:-build}"
 
 build_pkgs=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libfontconfig-dev
   fonts-liberation fonts-dancingscript libbenchmark-dev
 )
 test_pkgs=(

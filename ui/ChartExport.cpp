@@ -140,7 +140,10 @@ QByteArray chartPictureFile(TMDIChild *chart, PictureType type)
 
 void writePictureFile(const QString &fileName, const QByteArray &bytes)
 {
-    TextWriter file(toPath(fileName));
+    // In place only once complete, as Save writes; but a picture can be
+    // drawn again, so it does not wait for the disk, which took a sixth of a
+    // command line export.
+    TextWriter file(toPath(fileName), false);
     file.write(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     file.close();
 }

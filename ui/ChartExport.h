@@ -23,7 +23,8 @@ QImage chartPicture(TMDIChild *chart);
 // draw it as vectors at the same size, a pixel to a point.
 QByteArray chartPictureFile(TMDIChild *chart, PictureType type);
 
-// Replaces the file only once all bytes reached the disk. Throws IoError.
+// Replaces the file only once all bytes are written, leaving an earlier
+// file whole on failure. Throws IoError.
 void writePictureFile(const QString &fileName, const QByteArray &bytes);
 
 // The chart alone as vectors on one page, as wide as the printable area

@@ -45,6 +45,7 @@ private slots:
     void readLongLine();
     void readFromFile();
     void writeLines();
+    void writeBytes_data();
     void writeBytes();
     void replaceKeepsOldFileOnFailure();
     void openErrors_data();
@@ -129,15 +130,23 @@ void TestTextFile::writeLines()
     QCOMPARE(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
 }
 
+void TestTextFile::writeBytes_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::newRow("synced to the disk") << true;
+    QTest::newRow("not waiting for the disk") << false;
+}
+
 void TestTextFile::writeBytes()
 {
     // Bytes go out as they stand, beside lines, and replace the file whole.
+    QFETCH(bool, sync);
     QTemporaryDir dir;
     const fs::path p = dir.filePath("picture.png").toStdString();
     writeAll(p, std::string(5000, 'o'));
     const std::string binary = bytes("\x89PNG\r\n\x1a\n\0\r", 10);
     {
-        TextWriter w(p);
+        TextWriter w(p, sync);
         w.write(binary);
         w.write("");
         w.writeLine("x");
@@ -148,12 +157,12 @@ void TestTextFile::writeBytes()
     QCOMPARE(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
     {
         // Not closed: the earlier file stays.
-        TextWriter w(p);
+        TextWriter w(p, sync);
         w.write("partial");
     }
     QCOMPARE(readAll(p), binary + "x\r\n\n");
     QCOMPARE(codeOf([&] {
-                 TextWriter w("/dev/full");
+                 TextWriter w("/dev/full", sync);
                  w.write(std::string(100000, 'b'));
                  w.close();
              }),
