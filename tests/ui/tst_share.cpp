@@ -5,6 +5,7 @@
 #include "Childwin.h"
 #include "Main.h"
 #include "PictureChecks.h"
+#include "PngFile.h"
 #include "TestKit.h"
 #include "datevalue.h"
 
@@ -125,6 +126,8 @@ private slots:
     void printChart_data();
     void printChart();
     void printChartErrors();
+    void pngFiles_data();
+    void pngFiles();
 
 private:
     std::unique_ptr<ProgramInFreshFolder> env_;
@@ -497,6 +500,46 @@ void TestShare::printChartErrors()
     QVERIFY(noPrinter.finished());
     QCOMPARE(noPrinter.seen(), QStringList{"ErrorBox"});
     QCOMPARE(error, QString("There is no default printer currently selected."));
+}
+
+void TestShare::pngFiles_data()
+{
+    QTest::addColumn<QImage>("picture");
+    const auto noise = [](int w, int h, QImage::Format format) {
+        QImage img(w, h, format);
+        quint32 seed = 12345;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                img.setPixel(x, y, 0xff000000u | (seed >> 8));
+            }
+        return img;
+    };
+    QTest::newRow("1 x 1") << noise(1, 1, QImage::Format_RGB32);
+    QTest::newRow("every colour bit, odd width") << noise(333, 97, QImage::Format_RGB32);
+    QTest::newRow("one row") << noise(1000, 1, QImage::Format_RGB32);
+    QTest::newRow("one column") << noise(1, 700, QImage::Format_RGB32);
+    QTest::newRow("opaque ARGB") << noise(64, 64, QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("24-bit") << noise(50, 30, QImage::Format_RGB888);
+    QImage white(2000, 900, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QTest::newRow("large and white") << white;
+}
+
+void TestShare::pngFiles()
+{
+    QFETCH(QImage, picture);
+    const QByteArray png = omq::pngBytes(picture);
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+    // Qt's reader checks every chunk's CRC and the zlib stream's checksum.
+    QImage back;
+    QVERIFY(back.loadFromData(png, "PNG"));
+    QCOMPARE(back.size(), picture.size());
+    QVERIFY(!back.hasAlphaChannel());
+    QVERIFY2(firstDifference(back, picture).isEmpty(), qPrintable(firstDifference(back, picture)));
+    if (picture.width() * picture.height() > 1000000)
+        QVERIFY(png.size() < 50000); // deflated, not stored
+    QVERIFY(omq::pngBytes(QImage()).isEmpty());
 }
 
 QTEST_MAIN(TestShare)
