@@ -74,8 +74,8 @@ void TMDIChild::contextMenuEvent(QContextMenuEvent *event)
 
 void TMDIChild::keyPressEvent(QKeyEvent *event)
 {
-    // Platforms that turn the menu key into a context menu event hand the
-    // key itself to the open menu, so the menu never opens twice.
+    // Where the platform makes a context menu event of the menu key (X11),
+    // the key itself then goes to the open menu: the menu opens once.
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         showChartMenu(PaintBox1->mapToGlobal(PaintBox1->rect().center()));
         event->accept();
@@ -162,13 +162,12 @@ void TMDIChild::PrintChartItemClick(QObject *)
     // the user turns it. The main window's Print keeps its own orientation.
     static QPageLayout::Orientation chartOrientation = QPageLayout::Landscape;
     const QPageLayout::Orientation printOrientation = printer.pageLayout().orientation();
-    printer.setPageOrientation(chartOrientation);
-    const bool confirmed = TPrintDialog().Execute(this, printer);
-    if (confirmed)
-        chartOrientation = printer.pageLayout().orientation();
     const auto restore = qScopeGuard([&] { printer.setPageOrientation(printOrientation); });
-    if (confirmed)
-        omq::printChart(printer, this);
+    printer.setPageOrientation(chartOrientation);
+    if (!TPrintDialog().Execute(this, printer))
+        return;
+    chartOrientation = printer.pageLayout().orientation();
+    omq::printChart(printer, this);
 }
 
 QSize TMDIChild::sizeHint() const

@@ -39,8 +39,8 @@ public:
     // The labels as they lie over the chart now, bottom first, in the paint
     // box's coordinates.
     QList<omq::ChartLabel> chartLabels() const;
-    // Paints the chart aside until its labels rest at the places their
-    // widths give, as a shown window's own repaints bring them there.
+    // Places the labels round after round until they rest where their
+    // widths put them, as a shown window's own repaints bring them there.
     void settleLabels();
 
     // The record. Creators fill it and refresh PaintBox1; nothing checks it.
