@@ -89,7 +89,9 @@ private slots:
 
 private:
     QString jobsDone();
-    QString nextPdf(const QStringList &earlier);
+    // The first PDF cups-pdf writes that is not among earlier and whose name,
+    // taken from the job's title, holds the text given.
+    QString nextPdf(const QStringList &earlier, const QString &titled);
 
     QTemporaryDir root_;
     QProcess cupsd_;
@@ -252,13 +254,13 @@ void TestSpooler::printsOnePage()
              qPrintable(QString("height %1 for %2").arg(drawn.height()).arg(expectedWidth * 361 / 526)));
 }
 
-QString TestSpooler::nextPdf(const QStringList &earlier)
+QString TestSpooler::nextPdf(const QStringList &earlier, const QString &titled)
 {
     QString pdf;
     const bool came = waitFor(
         [&] {
             for (const QString &f : pdfsIn(outFolder_))
-                if (!earlier.contains(f) && !before_.contains(f)) {
+                if (!earlier.contains(f) && !before_.contains(f) && f.contains(titled)) {
                     pdf = QDir(outFolder_).filePath(f);
                     return true;
                 }
@@ -292,7 +294,8 @@ void TestSpooler::printsOneChart()
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     QCOMPARE(printer.printerName(), QString("OmqPDF"));
 
-    const QString pdf = nextPdf(pdfs);
+    // Named after the chart's title, which sets it apart from other jobs.
+    const QString pdf = nextPdf(pdfs, "Biorhythm");
     QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
     QString info, images, fonts;
     QVERIFY(run("pdfinfo", {pdf}, &info));
