@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <system_error>
@@ -134,10 +135,9 @@ int RunExport(const CommandLine &commandLine, int &argc, char **argv)
     for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         qunsetenv(scaling);
     QApplication app(argc, argv);
-    // The platform is in; nothing else here needs a plugin. Qt's picture
-    // writer would otherwise load every image plugin there is before it
-    // takes its own PNG writer, which costs more than drawing the chart.
-    QCoreApplication::setLibraryPaths({});
+    // Qt hands the configuration back as the application goes: the reading
+    // must be over by then, also when the export stopped early.
+    const auto readingDone = qScopeGuard([&fonts] { fonts.wait(); });
     PrepareApplication();
     try {
         exportChart(commandLine, fonts);
