@@ -14,9 +14,12 @@ QString usage(const QList<QCommandLineOption> &options)
 {
     // QCommandLineParser's own help wants an application object; this is
     // read before there is one.
-    QString text = QStringLiteral("Usage: omq [options] [chart files…]\n\n%1\n\n")
+    QString text = QStringLiteral("Usage: omq [options] [chart files…]\n"
+                                  "       omq --export OUT [--size WxH] CHART.omq\n"
+                                  "       omq --export OUT [--size WxH] --name NAME --birth DATE --start DATE\n\n%1\n\n")
                        .arg(QString::fromUtf8(msg::AppTitle) + QStringLiteral(": draws biorhythm charts."));
-    text += QStringLiteral("Arguments:\n  chart files…    .omq chart files to open, each in a chart window\n\n");
+    text += QStringLiteral("Arguments:\n  chart files…    .omq chart files to open, each in a chart window;\n"
+                           "                  with --export, the one chart to draw\n\n");
     text += QStringLiteral("Options:\n");
     for (const QCommandLineOption &option : options) {
         QString names;
@@ -26,6 +29,11 @@ QString usage(const QList<QCommandLineOption> &options)
             names += " <" + option.valueName() + ">";
         text += QStringLiteral("  %1\n      %2\n").arg(names, option.description());
     }
+    text += QStringLiteral("\nWith --export the chart is drawn into OUT without a window or a display,\n"
+                           "as a chart window of that size shows it, and the program ends: status 0\n"
+                           "when OUT was written, 1 with a message otherwise (OUT is then left as it\n"
+                           "was). Example:\n"
+                           "  omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01\n");
     text += QStringLiteral("\nThe last name and birth date entered are remembered in omq.ini, in the\n"
                            "folder the program runs in (it follows the folder of the last chart file\n"
                            "opened or saved).\n");
@@ -45,7 +53,20 @@ CommandLine parseCommandLine(int argc, char **argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{"h", "help"}, QStringLiteral("Shows this help and exits."));
     const QCommandLineOption version(QStringList{"v", "version"}, QStringLiteral("Shows the program's version and exits."));
-    const QList<QCommandLineOption> options{help, version};
+    const QCommandLineOption exportTo(
+        "export",
+        QStringLiteral("Draws the chart into OUT, a .png picture, an .svg drawing or a .pdf document, and exits."),
+        "OUT");
+    const QCommandLineOption size("size",
+                                  QStringLiteral("With --export: the chart's size in pixels (points for .svg and .pdf), "
+                                                 "from 21x1 to 16384x16384; 414x184 if not given."),
+                                  "WxH");
+    const QCommandLineOption name("name", QStringLiteral("With --export: the person's name, instead of a chart file."),
+                                  "NAME");
+    const QCommandLineOption birth("birth", QStringLiteral("With --export: the date of birth, as yyyy-mm-dd."), "DATE");
+    const QCommandLineOption start("start", QStringLiteral("With --export: the chart's first day, as yyyy-mm-dd."),
+                                   "DATE");
+    const QList<QCommandLineOption> options{help, version, exportTo, size, name, birth, start};
     parser.addOptions(options);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Chart files to open."),
                                  QStringLiteral("[chart files…]"));
@@ -68,6 +89,26 @@ CommandLine parseCommandLine(int argc, char **argv)
         return result;
     }
     result.files = parser.positionalArguments();
+    const auto take = [&parser](const QCommandLineOption &option) {
+        return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
+    };
+    result.exportTo = take(exportTo);
+    result.size = take(size);
+    result.name = take(name);
+    result.birth = take(birth);
+    result.start = take(start);
+    if (!result.exportTo) {
+        for (const QCommandLineOption *option : {&size, &name, &birth, &start}) {
+            if (!parser.isSet(*option))
+                continue;
+            result.done = true;
+            result.status = 1;
+            result.toStderr = true;
+            result.output = QStringLiteral("omq: %1\n").arg(QString::fromStdString(withPeriod(
+                formatMessage(msg::OptionNeedsExport, "--" + option->names().constFirst().toStdString()))));
+            return result;
+        }
+    }
     return result;
 }
 

@@ -3,11 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace omq {
 
 struct CommandLine {
-    // Chart files to open, as the system named them (see toPath).
+    // Chart files to open, as the system named them (see toPath); with
+    // --export, the chart to draw.
     QStringList files;
+    // --export and what goes with it, as typed; unset when not given.
+    std::optional<QString> exportTo;
+    std::optional<QString> size;
+    std::optional<QString> name;
+    std::optional<QString> birth;
+    std::optional<QString> start;
     // Set when the command line is answered without starting the program
     // (--help, --version, a mistake): what to print, where, and the status.
     bool done = false;

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Descriptors.h"
+#include "Export.h"
 #include "HelpViewer.h"
 #include "Main.h"
 #include "Translations.h"
@@ -58,13 +59,19 @@ Program::~Program()
     application.reset();
 }
 
+std::vector<std::unique_ptr<QTranslator>> PrepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("omq"));
+    return InstallTranslations();
+}
+
 std::unique_ptr<Program> StartUp()
 {
     reserveDescriptors();
     keepPaintingThreads();
     auto program = std::make_unique<Program>();
     // Before any window: forms take their texts when they are built.
-    program->translators = InstallTranslations();
+    program->translators = PrepareApplication();
     program->application = std::make_unique<TApplication>();
     program->application->Title = QString::fromUtf8(msg::AppTitle);
     program->application->HelpFile = QStringLiteral("omq.hlp");
@@ -91,6 +98,8 @@ int Run(int argc, char **argv)
         std::fputs(text.constData(), commandLine.toStderr ? stderr : stdout);
         return commandLine.status;
     }
+    if (commandLine.exportTo)
+        return RunExport(commandLine, argc, argv);
     const std::string problem = displayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "omq: %s; start it from a desktop session, or headless with: xvfb-run -a %s\n",
@@ -98,7 +107,6 @@ int Run(int argc, char **argv)
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("omq"));
     QGuiApplication::setDesktopFileName(QStringLiteral("omq"));
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})

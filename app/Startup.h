@@ -25,9 +25,15 @@ struct Program {
     ~Program();
 };
 
-// Needs a QApplication. Installs the translations for the system's language,
-// holds back descriptors for the error display and starts the painting
-// threads (Descriptors.h). Sets the title and the help file, then creates the
+// The first step of every start, with windows or without (the export):
+// what the program is called, so that everything keyed by its name is its
+// own, and the translations for the system's language, which stay installed
+// while the translators returned live. Needs a QApplication.
+std::vector<std::unique_ptr<QTranslator>> PrepareApplication();
+
+// Needs a QApplication. Holds back descriptors for the error display and
+// starts the painting threads (Descriptors.h), runs PrepareApplication(),
+// sets the title and the help file, then creates the
 // main window, the About box and the data entry dialog, in this order. The
 // main window is not shown yet.
 std::unique_ptr<Program> StartUp();
@@ -38,7 +44,8 @@ void OpenChartFiles(const QStringList &files);
 
 // The whole program: checks for a display, starts up, shows the main window,
 // opens the chart files named on the command line, and runs until the main
-// window closes.
+// window closes. With --export it draws one chart into a file instead,
+// without a display, and ends.
 int Run(int argc, char **argv);
 
 } // namespace omq

@@ -53,6 +53,22 @@ Start startOnce(const QString &program, const QStringList &more = {})
     return s;
 }
 
+// Runs a program to its end: the time from process start.
+double runOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, arguments);
+    p.waitForFinished(30000);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        std::fprintf(stderr, "%s %s failed\n", qPrintable(program), qPrintable(arguments.join(' ')));
+    return ms;
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -127,6 +143,24 @@ int main(int argc, char **argv)
         menuKiB.push_back(c.kib);
     }
 
+    // One chart exported from the command line beside a bare offscreen Qt
+    // program that starts and quits, alternated, without a display.
+    QTemporaryDir exportDir;
+    QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
+    headless.remove("DISPLAY");
+    headless.remove("WAYLAND_DISPLAY");
+    QProcessEnvironment bareHeadless = headless;
+    bareHeadless.insert("QT_QPA_PLATFORM", "offscreen");
+    const QStringList exportArgs{"--export", exportDir.filePath("chart.png"), "--name", "Dude",
+                                 "--birth", "1969-01-16", "--start", "2024-05-01"};
+    std::vector<double> exportMs, quitMs;
+    runOnce(OMQ_PROGRAM, exportArgs, headless);
+    runOnce(bare, {"--start-and-quit"}, bareHeadless);
+    for (int i = 0; i < runs; ++i) {
+        exportMs.push_back(runOnce(OMQ_PROGRAM, exportArgs, headless));
+        quitMs.push_back(runOnce(bare, {"--start-and-quit"}, bareHeadless));
+    }
+
     // Chart windows, in this process.
     const auto program = omq::StartUp();
     MainForm->show();
@@ -195,6 +229,8 @@ int main(int argc, char **argv)
     const double sw = median(menuMs);
     row("  beside a bare window with a menu", num(sm), num(sw) + " menu", num(sm / sw, 2), "(fonts loaded)");
     const double mm = median(omqKiB) / 1024, mb = median(bareKiB) / 1024, mw = median(menuKiB) / 1024;
+    const double em = median(exportMs), eq = median(quitMs);
+    row("export one chart to PNG (ms)", num(em), num(eq) + " start+quit", num(em / eq, 2), "<= 1.5");
     row("resident memory at start (MiB)", num(mm), num(mb) + " bare", num(mm / mb, 2), "<= 1.3");
     row("  beside a bare window with a menu", num(mm), num(mw) + " menu", num(mm / mw, 2), "(fonts loaded)");
     row("extra memory per chart window (KiB)", num(double(after - before) / 200), "-", "-", "(200 open)");

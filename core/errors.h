@@ -78,6 +78,18 @@ inline const char *const NoDefaultPrinter =
 inline const char *const PrinterNotValid = OMQ_TRANSLATE_NOOP("Messages", "Printer selected is not valid");
 inline const char *const PrintingInProgress = OMQ_TRANSLATE_NOOP("Messages", "Printing in progress");
 inline const char *const LineTooLong = OMQ_TRANSLATE_NOOP("Messages", "Line too long");
+// Pictures of a chart and the command line that writes them.
+inline const char *const UnknownPictureType =
+    OMQ_TRANSLATE_NOOP("Messages", "'%s' has no picture type: end its name in .png, .svg or .pdf");
+inline const char *const InvalidPictureSize = OMQ_TRANSLATE_NOOP(
+    "Messages", "'%s' is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384");
+inline const char *const ExportNeedsChart =
+    OMQ_TRANSLATE_NOOP("Messages", "--export needs a chart file, or --name, --birth and --start");
+inline const char *const ExportOneChart =
+    OMQ_TRANSLATE_NOOP("Messages", "--export draws one chart: give one chart file, or --name, --birth and --start");
+inline const char *const OptionNeedsExport = OMQ_TRANSLATE_NOOP("Messages", "%s works only with --export");
+inline const char *const PictureTooLarge =
+    OMQ_TRANSLATE_NOOP("Messages", "Not enough memory for a picture of this size");
 } // namespace msg
 
 } // namespace omq

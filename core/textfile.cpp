@@ -300,7 +300,7 @@ void TextWriter::setUnnamedTemporaries(bool allowed)
     unnamedTemporaries = allowed;
 }
 
-TextWriter::TextWriter(const fs::path &path) : target_(followLinks(path))
+TextWriter::TextWriter(const fs::path &path, bool sync) : target_(followLinks(path)), sync_(sync)
 {
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0) {
@@ -468,6 +468,15 @@ void TextWriter::writeLine(std::string_view text)
         flushPending();
 }
 
+void TextWriter::write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        throw IoError(EBADF);
+    pending_.append(bytes);
+    if (mode_ != Mode::InPlace && pending_.size() >= kChunk)
+        flushPending();
+}
+
 void TextWriter::close()
 {
     if (fd_ < 0)
@@ -495,7 +504,7 @@ void TextWriter::close()
 void TextWriter::finishReplace()
 {
     flushPending();
-    if (::fsync(fd_) != 0)
+    if (sync_ && ::fsync(fd_) != 0)
         fail(lastErrno());
 #if defined(O_TMPFILE)
     if (unnamed_) {

@@ -72,14 +72,19 @@ private:
 
 class TextWriter {
 public:
-    // Creates the file anew for writing (see above); throws IoError.
-    explicit TextWriter(const std::filesystem::path &path);
+    // Creates the file anew for writing (see above); throws IoError. Unless
+    // sync is false, close() waits until the data is on the disk before the
+    // file takes its place; without, a power cut soon after may leave an
+    // empty file, which suits files that can be made again.
+    explicit TextWriter(const std::filesystem::path &path, bool sync = true);
     TextWriter(const TextWriter &) = delete;
     TextWriter &operator=(const TextWriter &) = delete;
     // Without close() the earlier file stays as it was.
     ~TextWriter();
 
     void writeLine(std::string_view text);
+    // Bytes as they stand, with no line end.
+    void write(std::string_view bytes);
     // Flushes, syncs and puts the file in place; throws IoError.
     void close();
 
@@ -106,6 +111,7 @@ private:
     std::filesystem::path temp_;   // the named temporary, if any
     bool unnamed_ = false;         // fd_ is an unnamed temporary
     bool existed_ = false;
+    bool sync_ = true;
     uid_t owner_ = 0;
     gid_t group_ = 0;
     mode_t permissions_ = 0;

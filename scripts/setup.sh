@@ -8,15 +8,15 @@ profile="${1:-build}"
 
 build_pkgs=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libfontconfig-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dancingscript libbenchmark-dev
 )
 test_pkgs=(
-  xvfb xauth xdotool x11-apps imagemagick poppler-utils desktop-file-utils
+  xvfb xauth xdotool x11-apps imagemagick poppler-utils libxml2-utils desktop-file-utils
   cups cups-client cups-bsd printer-driver-cups-pdf
   clang libclang-rt-14-dev
-  libxml2-utils fonts-noto-cjk
+  fonts-noto-cjk
 )
 
 pkgs=("${build_pkgs[@]}")

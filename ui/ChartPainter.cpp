@@ -2,11 +2,13 @@
 
 #include "Locale.h"
 #include "curve.h"
+#include "curvepath.h"
 #include "datevalue.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <vector>
 
@@ -15,17 +17,81 @@ namespace omq {
 const std::array<QColor, 3> kCurveColours = {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 0, 255)};
 
 namespace {
-// A horizontal or vertical line from the start point up to, not including,
-// the end point, as the platform's line drawing does.
-void lineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
+// The pixels of a horizontal or vertical line from the start point up to,
+// not including, the end point, as the platform's line drawing sets them.
+QRect lineCover(int x0, int y0, int x1, int y1)
 {
     if (x0 == x1 && y0 != y1) {
         const int top = y0 < y1 ? y0 : y1 + 1;
-        canvas.fillRect(x0, top, 1, y0 < y1 ? y1 - y0 : y0 - y1, Qt::black);
-    } else if (y0 == y1 && x0 != x1) {
-        const int left = x0 < x1 ? x0 : x1 + 1;
-        canvas.fillRect(left, y0, x0 < x1 ? x1 - x0 : x0 - x1, 1, Qt::black);
+        return QRect(x0, top, 1, y0 < y1 ? y1 - y0 : y0 - y1);
     }
+    if (y0 == y1 && x0 != x1) {
+        const int left = x0 < x1 ? x0 : x1 + 1;
+        return QRect(left, y0, x0 < x1 ? x1 - x0 : x0 - x1, 1);
+    }
+    return {};
+}
+
+void lineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
+{
+    const QRect cover = lineCover(x0, y0, x1, y1);
+    if (!cover.isEmpty())
+        canvas.fillRect(cover, Qt::black);
+}
+
+// The same line as a vector: one pixel wide along the middle of the pixels
+// it covers, with flat ends, so that it covers exactly those pixels.
+void vectorLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
+{
+    const QRectF cover = lineCover(x0, y0, x1, y1);
+    if (cover.isEmpty())
+        return;
+    const QPointF c = cover.center();
+    if (x0 == x1)
+        canvas.drawLine(QLineF(c.x(), cover.top(), c.x(), cover.top() + cover.height()));
+    else
+        canvas.drawLine(QLineF(cover.left(), c.y(), cover.left() + cover.width(), c.y()));
+}
+
+void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, int, int, int))
+{
+    line(canvas, 10, H / 2, W - 10, H / 2);
+    line(canvas, 10, 5, 10, H - 5);
+    for (int k = 0; k < 30; ++k) {
+        const int x = 10 + k * (W / 30);
+        line(canvas, x, H / 2 + 5, x, H / 2 - 5);
+    }
+}
+
+// Each curve as one path of cubic segments through its knots.
+void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive)
+{
+    for (std::size_t c = 0; c < 3; ++c) {
+        const std::vector<CurveKnot> knots = curveKnots(W, H, daysAlive, kPeriods[c]);
+        if (knots.empty())
+            return;
+        QPainterPath path(QPointF(knots[0].x, knots[0].y));
+        for (std::size_t i = 1; i < knots.size(); ++i) {
+            const CurveKnot &a = knots[i - 1], &b = knots[i];
+            const double third = (b.x - a.x) / 3;
+            path.cubicTo(a.x + third, a.y + a.slope * third, b.x - third, b.y - b.slope * third, b.x, b.y);
+        }
+        canvas.setPen(QPen(kCurveColours[c], 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawPath(path);
+    }
+}
+
+// An opaque label: its box, then its text in its font, sized in the box's
+// pixels whatever the device's resolution.
+void drawLabel(QPainter &canvas, const ChartLabel &label)
+{
+    canvas.fillRect(label.box, label.background);
+    QFont font = label.font;
+    font.setPointSizeF(label.pixelSize * 72 / canvas.device()->logicalDpiY());
+    canvas.setFont(font);
+    canvas.setPen(label.colour);
+    canvas.drawText(QRectF(label.box), int(label.alignment) | Qt::TextSingleLine, label.text);
 }
 
 // Sets the single pixels of a curve, one per column. Where the painter
@@ -94,12 +160,7 @@ private:
 
 void drawAxes(QPainter &canvas, int W, int H)
 {
-    lineTo(canvas, 10, H / 2, W - 10, H / 2);
-    lineTo(canvas, 10, 5, 10, H - 5);
-    for (int k = 0; k < 30; ++k) {
-        const int x = 10 + k * (W / 30);
-        lineTo(canvas, x, H / 2 + 5, x, H / 2 - 5);
-    }
+    drawAxesWith(canvas, W, H, lineTo);
 }
 
 void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
@@ -112,6 +173,46 @@ void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
         curveRows(W, H, daysAlive, kPeriods[c], rows.data());
         pixels.set(rows, 10, kCurveColours[c]);
     }
+}
+
+bool drawsVectors(const QPainter &canvas)
+{
+    const QPaintEngine *engine = canvas.paintEngine();
+    if (!engine)
+        return false;
+    switch (engine->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::SVG:
+    case QPaintEngine::Picture:
+    case QPaintEngine::MacPrinter:
+    case QPaintEngine::Windows:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const QList<ChartLabel> &labels,
+               const ChartOptions &)
+{
+    const int W = box.width();
+    const int H = box.height();
+    if (!drawsVectors(canvas)) {
+        drawAxes(canvas, W, H);
+        drawCurves(canvas, W, H, data.DaysAlive);
+        for (const ChartLabel &label : labels)
+            drawLabel(canvas, label);
+        return;
+    }
+    canvas.save();
+    canvas.setClipRect(QRect(QPoint(0, 0), box), Qt::IntersectClip);
+    canvas.setRenderHint(QPainter::Antialiasing);
+    canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    drawAxesWith(canvas, W, H, vectorLineTo);
+    drawCurvePaths(canvas, W, H, data.DaysAlive);
+    for (const ChartLabel &label : labels)
+        drawLabel(canvas, label);
+    canvas.restore();
 }
 
 QString chartTitle(const QString &name, double startDate)

@@ -1,11 +1,22 @@
 #include "Childwin.h"
 
 #include "Application.h"
+#include "ChartExport.h"
 #include "ChartPainter.h"
+#include "FileDialogs.h"
 #include "HintTracker.h"
+#include "errors.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
@@ -16,9 +27,64 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     PaintBox1->lower();
     HintTracker::applyHints(this);
     connect(PaintBox1, &TPaintBox::OnPaint, this, [this](QObject *sender) { Handle([&] { PaintBox1Paint(sender); }); });
+    // Clicked, the chart takes the focus, so that its shortcuts and menu key work.
+    setFocusPolicy(Qt::ClickFocus);
+    bindChartActions();
 }
 
-void TMDIChild::placeLabels()
+QMenu *TMDIChild::ChartMenu()
+{
+    // Built when first needed: a window drawn only into a file never lays
+    // out a menu, nor loads the menu's font.
+    if (!chartMenu_) {
+        chartMenu_ = new QMenu(this);
+        chartMenu_->setObjectName("ChartMenu");
+        chartMenu_->addAction(CopyItem);
+        chartMenu_->addAction(ExportItem);
+        chartMenu_->addSeparator();
+        chartMenu_->addAction(PrintChartItem);
+    }
+    return chartMenu_;
+}
+
+void TMDIChild::bindChartActions()
+{
+    // On the window too, for their shortcuts while the chart has the focus.
+    addActions({CopyItem, ExportItem, PrintChartItem});
+    const auto bind = [this](QAction *action, void (TMDIChild::*handler)(QObject *)) {
+        connect(action, &QAction::triggered, this, [this, action, handler] { Handle([&] { (this->*handler)(action); }); });
+    };
+    bind(CopyItem, &TMDIChild::CopyItemClick);
+    bind(ExportItem, &TMDIChild::ExportItemClick);
+    bind(PrintChartItem, &TMDIChild::PrintChartItemClick);
+}
+
+void TMDIChild::showChartMenu(const QPoint &globalPos)
+{
+    ChartMenu()->popup(globalPos);
+}
+
+void TMDIChild::contextMenuEvent(QContextMenuEvent *event)
+{
+    // From the keyboard, the menu opens over the chart, wherever the pointer is.
+    showChartMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                              : PaintBox1->mapToGlobal(PaintBox1->rect().center()));
+    event->accept();
+}
+
+void TMDIChild::keyPressEvent(QKeyEvent *event)
+{
+    // Where the platform makes a context menu event of the menu key (X11),
+    // the key itself then goes to the open menu: the menu opens once.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        showChartMenu(PaintBox1->mapToGlobal(PaintBox1->rect().center()));
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TMDIChild::placeLabels()
 {
     placing_ = false;
     bool changed = false;
@@ -35,6 +101,73 @@ void TMDIChild::placeLabels()
     // by their new widths. Qt alone would not, the labels being opaque.
     if (changed)
         PaintBox1->update();
+    return changed;
+}
+
+void TMDIChild::settleLabels()
+{
+    // Each round places the labels by the widths the round before gave
+    // them, as each repaint does; no painting is needed for that.
+    for (int round = 0; round < 8; ++round) {
+        planLabels(PaintBox1->width(), PaintBox1->height());
+        if (!placeLabels())
+            return;
+    }
+}
+
+omq::ChartData TMDIChild::chartData() const
+{
+    return {DaysAlive, PersonName, StartDate};
+}
+
+QList<omq::ChartLabel> TMDIChild::chartLabels() const
+{
+    QList<omq::ChartLabel> labels;
+    const QPoint origin = PaintBox1->pos();
+    // The panel's children in their stacking order, the lowest first.
+    for (QObject *child : Panel1->children()) {
+        const auto *label = qobject_cast<const TLabel *>(child);
+        if (!label || label->isHidden())
+            continue;
+        const QFont font = label->font();
+        const qreal pixelSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * label->logicalDpiY() / 72;
+        labels.append({label->geometry().translated(-origin), label->text(), font, pixelSize,
+                       label->palette().color(label->foregroundRole()),
+                       label->palette().color(label->backgroundRole()), label->alignment()});
+    }
+    return labels;
+}
+
+void TMDIChild::CopyItemClick(QObject *)
+{
+    QGuiApplication::clipboard()->setImage(omq::chartPicture(this));
+}
+
+void TMDIChild::ExportItemClick(QObject *)
+{
+    TExportDialog dialog;
+    if (!dialog.Execute(this, PersonName))
+        return;
+    omq::writePictureFile(dialog.FileName, omq::chartPictureFile(this, dialog.Type));
+}
+
+void TMDIChild::PrintChartItemClick(QObject *)
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        throw omq::Error(omq::msg::NoDefaultPrinter);
+    QPrinter &printer = Application->Printer();
+    if (printer.printerState() == QPrinter::Active)
+        throw omq::Error(omq::msg::PrintingInProgress);
+    // A chart is wider than high: it prints across a landscape page unless
+    // the user turns it. The main window's Print keeps its own orientation.
+    static QPageLayout::Orientation chartOrientation = QPageLayout::Landscape;
+    const QPageLayout::Orientation printOrientation = printer.pageLayout().orientation();
+    const auto restore = qScopeGuard([&] { printer.setPageOrientation(printOrientation); });
+    printer.setPageOrientation(chartOrientation);
+    if (!TPrintDialog().Execute(this, printer))
+        return;
+    chartOrientation = printer.pageLayout().orientation();
+    omq::printChart(printer, this);
 }
 
 QSize TMDIChild::sizeHint() const
@@ -66,13 +199,22 @@ void TMDIChild::PaintBox1Paint(QObject *)
     const int W = PaintBox1->width();
     const int H = PaintBox1->height();
 
-    omq::drawAxes(canvas, W, H);
-
-    // Places use the widths the labels have now, before their new captions.
     // Qt loses the repaints that moving a widget asks for during a paint, so
     // the labels take their places and captions as soon as the paint is over;
     // the repaints that causes run this handler again, and the labels come to
     // rest at the places that their new widths give.
+    planLabels(W, H);
+    if (!placing_) {
+        placing_ = true;
+        QTimer::singleShot(0, this, &TMDIChild::placeLabels);
+    }
+
+    omq::drawChart(canvas, QSize(W, H), chartData(), {});
+}
+
+void TMDIChild::planLabels(int W, int H)
+{
+    // Places use the widths the labels have now, before their new captions.
     pending_.clear();
     const auto place = [this](TLabel *label, int left, int top, const QString &caption = QString()) {
         pending_.append({label, QPoint(left, top), caption});
@@ -89,10 +231,4 @@ void TMDIChild::PaintBox1Paint(QObject *)
     place(shape1, 5, H - 15);
     place(shape2, shape1->width() + 10, H - 15);
     place(shape3, shape1->width() + shape2->width() + 15, H - 15);
-    if (!placing_) {
-        placing_ = true;
-        QTimer::singleShot(0, this, &TMDIChild::placeLabels);
-    }
-
-    omq::drawCurves(canvas, W, H, DaysAlive);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A chart window: one person's biorhythm over the 30 days from a start date,
 // drawn afresh from its record at every paint.
+#include "ChartPainter.h"
 #include "ui_Childwin.h"
 
 #include <QWidget>
@@ -8,6 +9,9 @@
 #include <cstdint>
 
 class QCloseEvent;
+class QContextMenuEvent;
+class QKeyEvent;
+class QMenu;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -23,6 +27,22 @@ public:
     void FormClose(QObject *Sender, TCloseAction &Action);
     void PaintBox1Paint(QObject *Sender);
 
+    // The commands of the chart's context menu.
+    void CopyItemClick(QObject *Sender);
+    void ExportItemClick(QObject *Sender);
+    void PrintChartItemClick(QObject *Sender);
+    // The context menu, built the first time it is asked for.
+    QMenu *ChartMenu();
+
+    // What the drawing reads of the record.
+    omq::ChartData chartData() const;
+    // The labels as they lie over the chart now, bottom first, in the paint
+    // box's coordinates.
+    QList<omq::ChartLabel> chartLabels() const;
+    // Places the labels round after round until they rest where their
+    // widths put them, as a shown window's own repaints bring them there.
+    void settleLabels();
+
     // The record. Creators fill it and refresh PaintBox1; nothing checks it.
     std::int32_t DaysAlive = 0;
     QString PersonName;
@@ -31,6 +51,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Places and captions a paint has worked out, applied once it is over.
@@ -39,8 +61,14 @@ private:
         QPoint place;
         QString caption; // null: keep
     };
-    void placeLabels();
+    // Works out the labels' places and captions for a W x H box.
+    void planLabels(int W, int H);
+    // Applies them; true when a label moved or changed its size.
+    bool placeLabels();
+    void bindChartActions();
+    void showChartMenu(const QPoint &globalPos);
 
     QList<LabelPlace> pending_;
     bool placing_ = false;
+    QMenu *chartMenu_ = nullptr;
 };

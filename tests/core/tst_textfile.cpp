@@ -146,6 +146,8 @@ private slots:
     void readLongLine();
     void readFromFile();
     void writeLines();
+    void writeBytes_data();
+    void writeBytes();
     void replaceKeepsOldFileOnFailure();
     void openErrors_data();
     void openErrors();
@@ -237,6 +239,45 @@ void TestTextFile::writeLines()
     QCOMPARE(readAll(p), bytes("Dude\r\n\r\na\0\n\rb\r\n", 15));
     // No temporary file is left behind.
     QCOMPARE(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
+}
+
+void TestTextFile::writeBytes_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::newRow("synced to the disk") << true;
+    QTest::newRow("not waiting for the disk") << false;
+}
+
+void TestTextFile::writeBytes()
+{
+    // Bytes go out as they stand, beside lines, and replace the file whole.
+    QFETCH(bool, sync);
+    QTemporaryDir dir;
+    const fs::path p = dir.filePath("picture.png").toStdString();
+    writeAll(p, std::string(5000, 'o'));
+    const std::string binary = bytes("\x89PNG\r\n\x1a\n\0\r", 10);
+    {
+        TextWriter w(p, sync);
+        w.write(binary);
+        w.write("");
+        w.writeLine("x");
+        w.write("\n");
+        w.close();
+    }
+    QCOMPARE(readAll(p), binary + "x\r\n\n");
+    QCOMPARE(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
+    {
+        // Not closed: the earlier file stays.
+        TextWriter w(p, sync);
+        w.write("partial");
+    }
+    QCOMPARE(readAll(p), binary + "x\r\n\n");
+    QCOMPARE(codeOf([&] {
+                 TextWriter w("/dev/full", sync);
+                 w.write(std::string(100000, 'b'));
+                 w.close();
+             }),
+             112);
 }
 
 void TestTextFile::replaceKeepsOldFileOnFailure()

@@ -82,6 +82,24 @@ xdotool key Return
 wait_gone '^Open' || fail "the open dialog did not close"
 sleep 0.5
 
+step="Menu key > Export"
+# The chart just opened has the focus: the menu key opens its menu (once),
+# E picks Export, and the picture lands beside the chart file.
+keys Menu
+sleep 0.5
+xdotool key e
+exportdlg=$(wait_window '^Export Chart$') || fail "the export dialog did not appear"
+xdotool windowfocus --sync "$exportdlg" 2>/dev/null
+xdotool type --delay 40 "shared"
+xdotool key Return
+wait_gone '^Export Chart$' || fail "the export dialog did not close"
+for _ in $(seq 1 30); do [[ -s shared.png ]] && break; sleep 0.1; done
+[[ -s shared.png ]] || fail "no shared.png: $(ls)"
+for colour in '#0000FF' '#00FF00' '#FF00FF' '#FF0000'; do
+  n=$(colour_count shared.png "$colour")
+  [[ "$n" -gt 0 ]] || { cp shared.png "$artifacts/e2e-shared.png"; fail "no pixel of $colour in the exported chart"; }
+done
+
 step="Window > Tile"
 keys alt+w t
 sleep 0.5

@@ -85,9 +85,13 @@ private slots:
 
     void cancelPrintsNothing();
     void printsOnePage();
+    void printsOneChart();
 
 private:
     QString jobsDone();
+    // The first PDF cups-pdf writes that is not among earlier and whose name,
+    // taken from the job's title, holds the text given.
+    QString nextPdf(const QStringList &earlier, const QString &titled);
 
     QTemporaryDir root_;
     QProcess cupsd_;
@@ -248,6 +252,70 @@ void TestSpooler::printsOnePage()
              qPrintable(QString("width %1 for %2").arg(drawn.width()).arg(expectedWidth)));
     QVERIFY2(qAbs(drawn.height() - expectedWidth * 361 / 526) <= 3,
              qPrintable(QString("height %1 for %2").arg(drawn.height()).arg(expectedWidth * 361 / 526)));
+}
+
+QString TestSpooler::nextPdf(const QStringList &earlier, const QString &titled)
+{
+    QString pdf;
+    const bool came = waitFor(
+        [&] {
+            for (const QString &f : pdfsIn(outFolder_))
+                if (!earlier.contains(f) && !before_.contains(f) && f.contains(titled)) {
+                    pdf = QDir(outFolder_).filePath(f);
+                    return true;
+                }
+            return false;
+        },
+        60000);
+    if (!came)
+        return {};
+    waitFor([&] { return QFileInfo(pdf).size() > 0; }, 10000);
+    QTest::qWait(500);
+    return pdf;
+}
+
+void TestSpooler::printsOneChart()
+{
+    TMDIChild *chart = openDrawnChart("Ann", 10000, 36526);
+    QPrinter &printer = Application->Printer();
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QStringList pdfs = pdfsIn(outFolder_);
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    ModalScript script;
+    script.on("PrintDialog1", [&](QWidget *w) {
+        offered = Application->Printer().pageLayout().orientation();
+        confirm(w);
+    });
+    chart->PrintChartItem->trigger();
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    // The dialog offers the chart across the page; Print keeps its own
+    // orientation, and the printer chosen.
+    QCOMPARE(offered, QPageLayout::Landscape);
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(printer.printerName(), QString("OmqPDF"));
+
+    // Named after the chart's title, which sets it apart from other jobs.
+    const QString pdf = nextPdf(pdfs, "Biorhythm");
+    QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
+    QString info, images, fonts;
+    QVERIFY(run("pdfinfo", {pdf}, &info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\b")), qPrintable(info));
+    // Vectors and text: no raster image, and fonts for the labels.
+    QVERIFY(run("pdfimages", {"-list", pdf}, &images));
+    QCOMPARE(images.split('\n', Qt::SkipEmptyParts).size(), 2); // the headings only
+    QVERIFY(run("pdffonts", {pdf}, &fonts));
+    QVERIFY2(fonts.split('\n', Qt::SkipEmptyParts).size() > 2, qPrintable(fonts));
+    // Landscape: the chart, wider than high, runs along the paper's long side
+    // and fills most of it.
+    QTemporaryDir dir;
+    QVERIFY(run("pdftoppm", {"-png", "-r", "36", "-singlefile", pdf, dir.filePath("page")}));
+    const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+    const QRect drawn = nonWhiteBounds(page);
+    const bool longSideVertical = page.height() > page.width();
+    const int along = longSideVertical ? drawn.height() : drawn.width();
+    const int across = longSideVertical ? drawn.width() : drawn.height();
+    const QString where = QString("%1x%2 drawn on a %3x%4 page").arg(drawn.width()).arg(drawn.height()).arg(page.width()).arg(page.height());
+    QVERIFY2(along > across * 2 && along > std::max(page.width(), page.height()) * 0.8, qPrintable(where));
 }
 
 QTEST_MAIN(TestSpooler)

@@ -1,0 +1,160 @@
+#include "Export.h"
+
+#include "Application.h"
+
+#include "ChartExport.h"
+#include "Childwin.h"
+#include "CommandLine.h"
+#include "Locale.h"
+#include "Startup.h"
+
+#include "chartfile.h"
+#include "errors.h"
+#include "picturefile.h"
+#include "textfile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTranslator>
+
+#include <cstdio>
+#include <system_error>
+#include <thread>
+
+#if defined(OMQ_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace omq {
+
+namespace {
+// Reading the system's font configuration is the largest part of drawing
+// text the first time, and needs nothing of Qt's: it runs beside the
+// application's start, and is done before the first label is measured.
+class FontConfiguration {
+public:
+    FontConfiguration()
+    {
+#if defined(OMQ_HAVE_FONTCONFIG)
+        try {
+            reader_ = std::thread([] { FcInit(); });
+        } catch (const std::system_error &) {
+            // Without a thread Qt reads it when first needed.
+        }
+#endif
+    }
+    ~FontConfiguration() { wait(); }
+    void wait()
+    {
+        if (reader_.joinable())
+            reader_.join();
+    }
+
+private:
+    std::thread reader_;
+};
+
+// An error about a file says which one.
+[[noreturn]] void rethrowFor(const QString &fileName, const Error &error)
+{
+    throw Error(QFile::encodeName(fileName).toStdString() + ": " + error.message());
+}
+
+void readChartFile(const QString &fileName, TMDIChild &chart)
+{
+    // As Open reads it, so that a file fails here as it fails there.
+    ChartRecord record;
+    try {
+        TextReader file(toPath(fileName));
+        readChart(file, systemShortDateFormat(), currentYear(), record);
+        file.close();
+    } catch (const Error &e) {
+        rethrowFor(fileName, e);
+    }
+    chart.PersonName = fromBytes(record.PersonName);
+    chart.BirthDate = record.BirthDate;
+    chart.StartDate = record.StartDate;
+    chart.DaysAlive = record.DaysAlive;
+}
+
+void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)
+{
+    const bool byName = commandLine.name || commandLine.birth || commandLine.start;
+    if (commandLine.files.size() > 1 || (byName && !commandLine.files.isEmpty()))
+        throw Error(msg::ExportOneChart);
+    if (commandLine.files.isEmpty() && !(commandLine.name && commandLine.birth && commandLine.start))
+        throw Error(msg::ExportNeedsChart);
+    const QString out = *commandLine.exportTo;
+    const PictureType type = pictureTypeOf(QFile::encodeName(out).toStdString());
+    const PictureSize size =
+        commandLine.size ? parsePictureSize(commandLine.size->toStdString()) : kDesignPictureSize;
+
+    TMDIChild chart;
+    if (byName) {
+        chart.BirthDate = parseIsoDate(commandLine.birth->toStdString());
+        chart.StartDate = parseIsoDate(commandLine.start->toStdString());
+        chart.PersonName = *commandLine.name;
+        // As New counts the days.
+        chart.DaysAlive = static_cast<std::int32_t>(wholeDays(chart.StartDate) - wholeDays(chart.BirthDate));
+    } else {
+        readChartFile(commandLine.files.constFirst(), chart);
+    }
+
+    // A window of its own size that no screen shows; its labels are laid out
+    // and fitted as they would be on screen.
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    fonts.wait();
+    const QSize box(size.width, size.height);
+    chart.resize(box + QSize(4, 4));
+    chart.show();
+    chart.resize(chart.size() + box - chart.PaintBox1->size());
+    const QByteArray bytes = chartPictureFile(&chart, type);
+    try {
+        writePictureFile(out, bytes);
+    } catch (const IoError &e) {
+        rethrowFor(out, e);
+    }
+}
+} // namespace
+
+namespace {
+// Qt's own notes (no runtime folder, what the offscreen platform lacks) are
+// not the user's business here: stderr carries our one line.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+} // namespace
+
+int RunExport(const CommandLine &commandLine, int &argc, char **argv)
+{
+    FontConfiguration fonts;
+    qInstallMessageHandler(quietMessages);
+    // Never a window on any screen, nor a display needed: the offscreen
+    // platform, at one device pixel per pixel.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        qunsetenv(scaling);
+    QApplication app(argc, argv);
+    // Qt hands the configuration back as the application goes: the reading
+    // must be over by then, also when the export stopped early.
+    const auto readingDone = qScopeGuard([&fonts] { fonts.wait(); });
+    const auto translators = PrepareApplication();
+    try {
+        exportChart(commandLine, fonts);
+    } catch (const Error &e) {
+        // In the user's language, as the error display would say it.
+        const std::string stop =
+            QCoreApplication::translate("TApplication", ".", "the full stop that ends an error message").toStdString();
+        std::fprintf(stderr, "omq: %s\n", withPeriod(MessageText(e).toLocal8Bit().toStdString(), stop).c_str());
+        return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "omq: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace omq

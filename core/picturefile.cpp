@@ -1,0 +1,83 @@
+#include "picturefile.h"
+
+#include "errors.h"
+
+#include <cctype>
+
+namespace omq {
+
+namespace {
+std::string lower(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool allDigits(const std::string &text, std::size_t from, std::size_t count)
+{
+    if (count == 0 || from + count > text.size())
+        return false;
+    for (std::size_t i = from; i < from + count; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// Digits into a number, stopping at a value no limit here reaches.
+int number(const std::string &text, std::size_t from, std::size_t count)
+{
+    long value = 0;
+    for (std::size_t i = from; i < from + count && value <= 1000000; ++i)
+        value = value * 10 + (text[i] - '0');
+    return static_cast<int>(value);
+}
+} // namespace
+
+PictureType pictureTypeOf(const std::string &fileName)
+{
+    const auto slash = fileName.find_last_of("/\\");
+    const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    const auto dot = base.rfind('.');
+    const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : lower(base.substr(dot + 1));
+    for (PictureType type : {PictureType::Png, PictureType::Svg, PictureType::Pdf})
+        if (extension == extensionOf(type))
+            return type;
+    throw Error(msg::UnknownPictureType, fileName);
+}
+
+const char *extensionOf(PictureType type)
+{
+    switch (type) {
+    case PictureType::Png: return "png";
+    case PictureType::Svg: return "svg";
+    case PictureType::Pdf: return "pdf";
+    }
+    return "";
+}
+
+PictureSize parsePictureSize(const std::string &text)
+{
+    const auto x = text.find_first_of("xX");
+    const bool wellFormed = x != std::string::npos && allDigits(text, 0, x) && allDigits(text, x + 1, text.size() - x - 1);
+    if (wellFormed) {
+        const PictureSize size{number(text, 0, x), number(text, x + 1, text.size() - x - 1)};
+        if (size.width >= kSmallestPicture.width && size.height >= kSmallestPicture.height
+            && size.width <= kLargestPictureSide && size.height <= kLargestPictureSide)
+            return size;
+    }
+    throw Error(msg::InvalidPictureSize, text);
+}
+
+DateValue parseIsoDate(const std::string &text)
+{
+    if (text.size() == 10 && allDigits(text, 0, 4) && text[4] == '-' && allDigits(text, 5, 2) && text[7] == '-'
+        && allDigits(text, 8, 2)) {
+        const int year = number(text, 0, 4), month = number(text, 5, 2), day = number(text, 8, 2);
+        if (isValidDate(year, month, day))
+            return encodeDate(year, month, day);
+    }
+    throw Error(formatMessage(msg::InvalidDate, text));
+}
+
+} // namespace omq

@@ -1,0 +1,39 @@
+#pragma once
+// Pictures of a chart written to files: the types a file name asks for, the
+// size of the picture and the dates it may be drawn from, as a user types
+// them on the command line.
+#include "datevalue.h"
+
+#include <string>
+
+namespace omq {
+
+enum class PictureType { Png, Svg, Pdf };
+
+// The type the file name's extension names, in either case. Throws
+// omq::Error for any other extension, or none.
+PictureType pictureTypeOf(const std::string &fileName);
+
+// "png", "svg" or "pdf".
+const char *extensionOf(PictureType type);
+
+struct PictureSize {
+    int width;
+    int height;
+};
+
+// The paint box's design size.
+constexpr PictureSize kDesignPictureSize{414, 184};
+// From the narrowest box that has curve points up to what a picture may hold.
+constexpr PictureSize kSmallestPicture{21, 1};
+constexpr int kLargestPictureSide = 16384;
+
+// "<width>x<height>" in decimal digits ("X" also separates). Throws
+// omq::Error for another form or a size outside the limits above.
+PictureSize parsePictureSize(const std::string &text);
+
+// "yyyy-mm-dd", a real date in the years 1 to 9999. Throws omq::Error
+// "'<text>' is not a valid date".
+DateValue parseIsoDate(const std::string &text);
+
+} // namespace omq

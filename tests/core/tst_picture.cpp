@@ -1,0 +1,265 @@
+#include "curve.h"
+#include "curvepath.h"
+#include "datevalue.h"
+#include "errors.h"
+#include "picturefile.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace omq;
+
+namespace {
+// The message of the error that f throws, or "<none>".
+QString errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Error &e) {
+        return QString::fromStdString(e.message());
+    }
+    return "<none>";
+}
+
+// The curve formula as written, in extended precision: the row, before
+// truncation, that column x (a real number) stands for.
+long double trueRow(long double x, int W, int H, std::int32_t days, int period)
+{
+    const long double w = W - 20;
+    const long double h = H / 2;
+    const long double a = ((x - 10) + (w * days) * c30) * c2pi / ((w * period) * c30);
+    return h - sinl(a) * h;
+}
+
+// A cubic segment between two knots with their slopes, at t in [0, 1].
+QPointF onSegment(const CurveKnot &a, const CurveKnot &b, double t)
+{
+    const double d = b.x - a.x;
+    const QPointF p0(a.x, a.y), p1(a.x + d / 3, a.y + a.slope * d / 3), p2(b.x - d / 3, b.y - b.slope * d / 3), p3(b.x, b.y);
+    const double u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureType_data();
+    void pictureType();
+    void pictureSize_data();
+    void pictureSize();
+    void isoDate_data();
+    void isoDate();
+    void cycleValues();
+    void knotsLieOnTheCurve_data();
+    void knotsLieOnTheCurve();
+    void narrowBoxesHaveNoKnots();
+};
+
+void TestPicture::pictureType_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type"); // empty: refused
+    QTest::newRow("png") << "chart.png" << "png";
+    QTest::newRow("upper case") << "CHART.PNG" << "png";
+    QTest::newRow("svg after dots") << "a.b.c.svg" << "svg";
+    QTest::newRow("pdf mixed case") << "out.Pdf" << "pdf";
+    QTest::newRow("in a folder with a dot") << "my.svg/chart.pdf" << "pdf";
+    QTest::newRow("folder named like a picture") << "chart.png/out" << "";
+    QTest::newRow("no extension") << "chart" << "";
+    QTest::newRow("other picture type") << "chart.jpg" << "";
+    QTest::newRow("extension not last") << "chart.png.bak" << "";
+    QTest::newRow("only an extension") << ".png" << "";
+    QTest::newRow("trailing dot") << "chart." << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPicture::pictureType()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    if (type.isEmpty()) {
+        QCOMPARE(errorOf([&] { pictureTypeOf(name.toStdString()); }),
+                 QString("'%1' has no picture type: end its name in .png, .svg or .pdf").arg(name));
+        return;
+    }
+    QCOMPARE(QString(extensionOf(pictureTypeOf(name.toStdString()))), type);
+}
+
+void TestPicture::pictureSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width"); // 0: refused
+    QTest::addColumn<int>("height");
+    QTest::newRow("design size") << "414x184" << 414 << 184;
+    QTest::newRow("capital X") << "1000X500" << 1000 << 500;
+    QTest::newRow("smallest") << "21x1" << 21 << 1;
+    QTest::newRow("largest") << "16384x16384" << 16384 << 16384;
+    QTest::newRow("leading zeros") << "0414x0184" << 414 << 184;
+    QTest::newRow("20 wide: no curve") << "20x100" << 0 << 0;
+    QTest::newRow("no height") << "21x0" << 0 << 0;
+    QTest::newRow("too wide") << "16385x10" << 0 << 0;
+    QTest::newRow("too high") << "100x16385" << 0 << 0;
+    QTest::newRow("far too wide") << "99999999999999999999x10" << 0 << 0;
+    QTest::newRow("width missing") << "x184" << 0 << 0;
+    QTest::newRow("height missing") << "414x" << 0 << 0;
+    QTest::newRow("other separator") << "414*184" << 0 << 0;
+    QTest::newRow("two separators") << "414x184x2" << 0 << 0;
+    QTest::newRow("blank before") << " 414x184" << 0 << 0;
+    QTest::newRow("blank after") << "414x184 " << 0 << 0;
+    QTest::newRow("sign") << "+414x184" << 0 << 0;
+    QTest::newRow("negative") << "-414x184" << 0 << 0;
+    QTest::newRow("one number") << "414" << 0 << 0;
+    QTest::newRow("empty") << "" << 0 << 0;
+}
+
+void TestPicture::pictureSize()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    if (width == 0) {
+        QCOMPARE(errorOf([&] { parsePictureSize(text.toStdString()); }),
+                 QString("'%1' is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384")
+                     .arg(text));
+        return;
+    }
+    const PictureSize size = parsePictureSize(text.toStdString());
+    QCOMPARE(size.width, width);
+    QCOMPARE(size.height, height);
+}
+
+void TestPicture::isoDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("16 January 1969") << "1969-01-16" << true << 25219.0;
+    QTest::newRow("day zero") << "1899-12-30" << true << 0.0;
+    QTest::newRow("1 January 2000") << "2000-01-01" << true << 36526.0;
+    QTest::newRow("leap day 2000") << "2000-02-29" << true << 36585.0;
+    QTest::newRow("first day") << "0001-01-01" << true << -693593.0;
+    QTest::newRow("last day") << "9999-12-31" << true << 2958465.0;
+    QTest::newRow("30 February") << "1990-02-30" << false << 0.0;
+    QTest::newRow("no leap day 1900") << "1900-02-29" << false << 0.0;
+    QTest::newRow("year 0") << "0000-01-01" << false << 0.0;
+    QTest::newRow("month 13") << "1990-13-01" << false << 0.0;
+    QTest::newRow("month 0") << "1990-00-10" << false << 0.0;
+    QTest::newRow("day 0") << "1990-01-00" << false << 0.0;
+    QTest::newRow("one-digit month") << "1990-2-28" << false << 0.0;
+    QTest::newRow("two-digit year") << "90-02-28" << false << 0.0;
+    QTest::newRow("slashes") << "1990/02/28" << false << 0.0;
+    QTest::newRow("day first") << "28-02-1990" << false << 0.0;
+    QTest::newRow("blank before") << " 1990-02-28" << false << 0.0;
+    QTest::newRow("trailing text") << "1990-02-28x" << false << 0.0;
+    QTest::newRow("time of day") << "1990-02-28T10:00" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void TestPicture::isoDate()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    if (!ok) {
+        QCOMPARE(errorOf([&] { parseIsoDate(text.toStdString()); }), QString("'%1' is not a valid date").arg(text));
+        return;
+    }
+    QCOMPARE(parseIsoDate(text.toStdString()), value);
+}
+
+void TestPicture::cycleValues()
+{
+    const double pi = 3.14159265358979323846;
+    // 10000 days: 18 days into the physical period of 23.
+    QCOMPARE(cycleValue(10000, 0, 23), std::sin(2 * pi * 18 / 23));
+    QCOMPARE(cycleValue(0, 0, 28), 0.0);
+    QVERIFY(std::fabs(cycleValue(0, 7, 28) - 1) < 1e-15);
+    QVERIFY(std::fabs(cycleValue(-7, 0, 28) + 1) < 1e-15);
+    // Whole periods apart, any day count gives the same value, also where
+    // the day count times 2 pi would lose the fraction in a double.
+    for (int period : kPeriods) {
+        const std::int32_t far = 2147483647 - 2147483647 % period - period + 5;
+        QCOMPARE(cycleValue(far, 0.25, period), cycleValue(5, 0.25, period));
+        const std::int32_t farBack = -2147483647 + 2147483647 % period + 5;
+        QCOMPARE(cycleValue(farBack, 0.25, period), cycleValue(5, 0.25, period));
+    }
+}
+
+void TestPicture::knotsLieOnTheCurve_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("days");
+    QTest::newRow("design size, born today") << 414 << 184 << 0;
+    QTest::newRow("design size, 10000 days") << 414 << 184 << 10000;
+    QTest::newRow("design size, -5 days") << 414 << 184 << -5;
+    QTest::newRow("odd height") << 300 << 101 << 12345;
+    QTest::newRow("21 wide") << 21 << 60 << 7;
+    QTest::newRow("3,000,000 days at 1020") << 1020 << 400 << 3000000;
+    QTest::newRow("largest picture") << 16384 << 16384 << 20194;
+}
+
+void TestPicture::knotsLieOnTheCurve()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(int, days);
+    const double h = H / 2;
+    for (int period : kPeriods) {
+        const std::vector<CurveKnot> knots = curveKnots(W, H, days, period);
+        QVERIFY(knots.size() >= 2);
+        // From the centre of column 10 to that of column W - 10, evenly.
+        QCOMPARE(knots.front().x, 10.5);
+        QCOMPARE(knots.back().x, W - 9.5);
+        const double step = knots[1].x - knots[0].x;
+        // No more than pi/16 of the cycle between two knots.
+        QVERIFY(step * 30 / (W - 20) * 2 * M_PI / period <= M_PI / 16 + 1e-12);
+        for (std::size_t i = 0; i < knots.size(); ++i) {
+            const CurveKnot &k = knots[i];
+            QVERIFY(std::fabs((k.x - knots[0].x) - step * double(i)) < 1e-9 * W);
+            // On the curve of the formula, half a pixel down to the pixel centres.
+            const double expected = double(trueRow(k.x - 0.5L, W, H, days, period)) + 0.5;
+            QVERIFY2(std::fabs(k.y - expected) < 1e-9 * h + 1e-6,
+                     qPrintable(QString("knot %1: %2 for %3").arg(i).arg(k.y, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+            // The slope, against a small difference of the formula.
+            const long double e = 1e-6L;
+            const double numeric = double((trueRow(k.x - 0.5L + e, W, H, days, period)
+                                           - trueRow(k.x - 0.5L - e, W, H, days, period)) / (2 * e));
+            QVERIFY2(std::fabs(k.slope - numeric) < 1e-5 * (1 + std::fabs(numeric)),
+                     qPrintable(QString("slope %1: %2 for %3").arg(i).arg(k.slope).arg(numeric)));
+        }
+        // Between knots the cubic segments stay within 4e-6 of the amplitude.
+        double worst = 0;
+        for (std::size_t i = 0; i + 1 < knots.size(); ++i)
+            for (int s = 1; s < 16; ++s) {
+                const QPointF p = onSegment(knots[i], knots[i + 1], s / 16.0);
+                worst = std::max(worst, std::fabs(p.y() - (double(trueRow(p.x() - 0.5L, W, H, days, period)) + 0.5)));
+            }
+        QVERIFY2(worst <= 4e-6 * h + 1e-9, qPrintable(QString("%1 pixels off").arg(worst)));
+        // Where a knot falls on a whole column, the pixel curve cuts the same
+        // value toward the axis.
+        for (const CurveKnot &k : knots) {
+            const double column = k.x - 0.5;
+            if (column != std::floor(column))
+                continue;
+            const double v = h + 0.5 - k.y;
+            if (std::fabs(v - std::round(v)) < 1e-6)
+                continue; // too close to a whole row to tell
+            QCOMPARE(curveRow(int(column), W, H, days, period), int(h) - int(std::trunc(v)));
+        }
+    }
+}
+
+void TestPicture::narrowBoxesHaveNoKnots()
+{
+    for (int W : {0, 5, 19, 20})
+        QVERIFY(curveKnots(W, 100, 0, 23).empty());
+    QCOMPARE(curveKnots(21, 100, 0, 23).front().x, 10.5);
+    QCOMPARE(curveKnots(21, 100, 0, 23).back().x, 11.5);
+}
+
+QTEST_GUILESS_MAIN(TestPicture)
+#include "tst_picture.moc"

@@ -1,0 +1,351 @@
+// The program's command line, run as a separate process: --help, and
+// drawing a chart into a file without a window.
+#include "Childwin.h"
+#include "PictureChecks.h"
+#include "TestKit.h"
+#include "datevalue.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program's environment here: no display of any kind.
+QProcessEnvironment headless()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+        env.remove(name);
+    return env;
+}
+
+Outcome runOmq(const QStringList &arguments, const QString &folder, const QProcessEnvironment &env = headless())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(folder);
+    p.start(OMQ_PROGRAM, arguments);
+    Outcome o;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return o;
+    o.status = p.exitCode();
+    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    o.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return o;
+}
+
+QStringList everything(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+}
+
+// The locale of a row for this process, as LC_ALL gives it to the program.
+struct LocaleFor {
+    explicit LocaleFor(const QString &name) : earlier(QLocale())
+    {
+        if (!name.isEmpty())
+            QLocale::setDefault(QLocale(name));
+    }
+    ~LocaleFor() { QLocale::setDefault(earlier); }
+    QLocale earlier;
+};
+
+struct Mount {
+    QString path;
+    bool ok = false;
+    ~Mount()
+    {
+        if (ok)
+            QProcess::execute("umount", {path});
+    }
+};
+
+const QByteArray kChartFile("Dude\r\n1/16/1969\r\n5/1/2024\r\n12345\r\n");
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { env_ = std::make_unique<ProgramInFreshFolder>(); }
+    void cleanup() { env_.reset(); }
+
+    void helpListsTheOptions();
+    void pngIsWhatAWindowShows_data();
+    void pngIsWhatAWindowShows();
+    void vectorFiles_data();
+    void vectorFiles();
+    void needsNoDisplay_data();
+    void needsNoDisplay();
+    void replacesAnEarlierFile();
+    void badInput_data();
+    void badInput();
+    void unwritablePlaces();
+
+private:
+    std::unique_ptr<ProgramInFreshFolder> env_;
+};
+
+void TestCommandLine::helpListsTheOptions()
+{
+    const Outcome o = runOmq({"--help"}, env_->folder.path());
+    QCOMPARE(o.status, 0);
+    QCOMPARE(o.err, QString());
+    for (const char *option : {"--export <OUT>", "--size <WxH>", "--name <NAME>", "--birth <DATE>", "--start <DATE>",
+                               "omq --export OUT [--size WxH] CHART.omq",
+                               "omq --export OUT [--size WxH] --name NAME --birth DATE --start DATE",
+                               "omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01"})
+        QVERIFY2(o.out.contains(option), qPrintable(QString("%1 missing from:\n%2").arg(option, o.out)));
+}
+
+void TestCommandLine::pngIsWhatAWindowShows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale"); // empty: the test's own
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("days");
+    const double may1 = omq::encodeDate(2024, 5, 1);
+    const QStringList dude{"--name", "Dude", "--birth", "1969-01-16", "--start", "2024-05-01"};
+    // 20194 days from 16 January 1969 to 1 May 2024, as New counts them.
+    QTest::newRow("design size by default") << dude << "" << QSize(414, 184) << "Dude" << may1 << 20194;
+    QTest::newRow("1000 x 500") << (dude + QStringList{"--size", "1000x500"}) << "" << QSize(1000, 500) << "Dude" << may1
+                                << 20194;
+    QTest::newRow("21 x 60") << (dude + QStringList{"--size", "21x60"}) << "" << QSize(21, 60) << "Dude" << may1 << 20194;
+    QTest::newRow("1 high") << (dude + QStringList{"--size", "300x1"}) << "" << QSize(300, 1) << "Dude" << may1 << 20194;
+    // A chart file's own day count, not its dates, as Open takes it.
+    QTest::newRow("chart file") << QStringList{"chart.omq"} << "" << QSize(414, 184) << "Dude" << may1 << 12345;
+    QTest::newRow("chart file, 1000 x 500") << QStringList{"--size", "1000x500", "chart.omq"} << "" << QSize(1000, 500)
+                                            << "Dude" << may1 << 12345;
+    QTest::newRow("start before birth")
+        << QStringList{"--name", "Ann", "--birth", "2024-05-06", "--start", "2024-05-01"} << "" << QSize(414, 184) << "Ann"
+        << may1 << -5;
+    QTest::newRow("German dates") << dude << "de_DE" << QSize(414, 184) << "Dude" << may1 << 20194;
+    QTest::newRow("British dates") << (dude + QStringList{"--size", "600x250"}) << "en_GB" << QSize(600, 250) << "Dude" << may1 << 20194;
+    QTest::newRow("empty name")
+        << QStringList{"--name", "", "--birth", "1990-02-28", "--start", "2000-01-01", "--size", "500x200"} << ""
+        << QSize(500, 200) << "" << omq::encodeDate(2000, 1, 1) << 3594;
+    QTest::newRow("name with accents")
+        << QStringList{"--name", "Zoë Ærø", "--birth", "1990-02-28", "--start", "2000-01-01"} << "" << QSize(414, 184)
+        << "Zoë Ærø" << omq::encodeDate(2000, 1, 1) << 3594;
+}
+
+void TestCommandLine::pngIsWhatAWindowShows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QSize, box);
+    QFETCH(QString, name);
+    QFETCH(double, start);
+    QFETCH(int, days);
+    writeBytes(env_->folder.filePath("chart.omq"), kChartFile);
+    QProcessEnvironment env = headless();
+    if (!locale.isEmpty())
+        env.insert("LC_ALL", locale + ".UTF-8");
+    const Outcome o = runOmq(QStringList{"--export", "out.png"} + arguments, env_->folder.path(), env);
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.out, QString());
+    QCOMPARE(o.status, 0);
+    const QImage exported(env_->folder.filePath("out.png"));
+    QCOMPARE(exported.size(), box);
+
+    LocaleFor here(locale);
+    auto chart = shownChart(box, days, start, name);
+    const QImage shown = onScreen(chart.get());
+    QVERIFY(!shown.isNull());
+    QVERIFY2(firstDifference(exported, shown).isEmpty(), qPrintable(firstDifference(exported, shown)));
+    QCOMPARE(everything(env_->folder.path()), QStringList({"chart.omq", "out.png"}));
+}
+
+void TestCommandLine::vectorFiles_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QSize>("box");
+    for (const char *type : {"svg", "pdf"}) {
+        QTest::addRow("%s, design size", type) << type << QSize(414, 184);
+        QTest::addRow("%s, 1000 x 500", type) << type << QSize(1000, 500);
+    }
+}
+
+void TestCommandLine::vectorFiles()
+{
+    QFETCH(QString, type);
+    QFETCH(QSize, box);
+    const QString out = "chart." + type;
+    const Outcome o = runOmq({"--export", out, "--size", QString("%1x%2").arg(box.width()).arg(box.height()), "--name",
+                              "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"},
+                             env_->folder.path());
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.status, 0);
+    auto chart = shownChart(box, 12481, omq::encodeDate(2024, 5, 1), "Ann");
+    const ExpectedChart expected = expectedOf(chart.get());
+    QString problems;
+    if (type == "svg") {
+        QFile file(env_->folder.filePath(out));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        problems = svgProblems(file.readAll(), expected);
+    } else {
+        problems = pdfProblems(env_->folder.filePath(out), expected);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+void TestCommandLine::needsNoDisplay_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("nothing set") << "" << "";
+    QTest::newRow("a display nobody answers") << "DISPLAY" << ":97";
+    QTest::newRow("a Wayland display nobody answers") << "WAYLAND_DISPLAY" << "wayland-97";
+    QTest::newRow("X asked for") << "QT_QPA_PLATFORM" << "xcb";
+    QTest::newRow("screen scaled by 2") << "QT_SCALE_FACTOR" << "2";
+}
+
+void TestCommandLine::needsNoDisplay()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    const QStringList arguments{"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"};
+    const Outcome plain = runOmq(QStringList{"--export", "plain.png"} + arguments, env_->folder.path());
+    QCOMPARE(plain.status, 0);
+    QProcessEnvironment env = headless();
+    if (!variable.isEmpty())
+        env.insert(variable, value);
+    if (variable == "QT_QPA_PLATFORM")
+        env.insert("DISPLAY", ":97");
+    const Outcome o = runOmq(QStringList{"--export", "out.png"} + arguments, env_->folder.path(), env);
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.status, 0);
+    // The same picture, of the size asked for.
+    QCOMPARE(fileBytes(env_->folder.filePath("out.png")), fileBytes(env_->folder.filePath("plain.png")));
+    QCOMPARE(QImage(env_->folder.filePath("out.png")).size(), QSize(414, 184));
+}
+
+void TestCommandLine::replacesAnEarlierFile()
+{
+    const QString out = env_->folder.filePath("out.png");
+    writeBytes(out, "earlier");
+    ::chmod(QFile::encodeName(out).constData(), 0640);
+    const Outcome o = runOmq({"--export", "out.png", "--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"},
+                             env_->folder.path());
+    QCOMPARE(o.status, 0);
+    QCOMPARE(QImage(out).size(), QSize(414, 184));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(out).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0640);
+    QCOMPARE(everything(env_->folder.path()), QStringList{"out.png"});
+}
+
+void TestCommandLine::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    const QStringList ann{"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"};
+    const auto exportTo = [](const QString &out, const QStringList &more) { return QStringList{"--export", out} + more; };
+    QTest::newRow("missing chart file") << exportTo("out.png", {"missing.omq"}) << "omq: missing.omq: File not found.";
+    QTest::newRow("chart file with a bad date") << exportTo("out.png", {"bad.omq"})
+                                                << "omq: bad.omq: 'bad' is not a valid date.";
+    QTest::newRow("chart file with a bad day count") << exportTo("out.png", {"count.omq"})
+                                                     << "omq: count.omq: '12x' is not a valid integer value.";
+    QTest::newRow("a folder as the chart file") << exportTo("out.png", {"folder"}) << "omq: folder: File access denied.";
+    QTest::newRow("30 February") << exportTo("out.png", {"--name", "Ann", "--birth", "1990-02-30", "--start", "2024-05-01"})
+                                 << "omq: '1990-02-30' is not a valid date.";
+    QTest::newRow("start date not yyyy-mm-dd")
+        << exportTo("out.png", {"--name", "Ann", "--birth", "1990-02-28", "--start", "5/1/2024"})
+        << "omq: '5/1/2024' is not a valid date.";
+    QTest::newRow("bad input keeps an earlier file")
+        << exportTo("old.png", {"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-13-01"})
+        << "omq: '2024-13-01' is not a valid date.";
+    QTest::newRow("unknown extension") << exportTo("out.jpg", ann)
+                                       << "omq: 'out.jpg' has no picture type: end its name in .png, .svg or .pdf.";
+    QTest::newRow("no extension") << exportTo("out", ann)
+                                  << "omq: 'out' has no picture type: end its name in .png, .svg or .pdf.";
+    const QString size = "omq: '%1' is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384.";
+    for (const char *bad : {"20x100", "21x0", "16385x10", "100x16385", "414 x 184", "big"})
+        QTest::addRow("size %s", bad) << exportTo("out.png", ann + QStringList{"--size", bad}) << size.arg(bad);
+    QTest::newRow("missing folder") << exportTo("nofolder/out.png", ann) << "omq: nofolder/out.png: Invalid filename.";
+    QTest::newRow("a folder as the output") << exportTo("folder.png", ann) << "omq: folder.png: File access denied.";
+    QTest::newRow("no chart") << exportTo("out.png", {})
+                              << "omq: --export needs a chart file, or --name, --birth and --start.";
+    QTest::newRow("no start date") << exportTo("out.png", {"--name", "Ann", "--birth", "1990-02-28"})
+                                   << "omq: --export needs a chart file, or --name, --birth and --start.";
+    QTest::newRow("chart file and name") << exportTo("out.png", ann + QStringList{"chart.omq"})
+                                         << "omq: --export draws one chart: give one chart file, or --name, --birth and "
+                                            "--start.";
+    QTest::newRow("two chart files") << exportTo("out.png", {"chart.omq", "chart.omq"})
+                                     << "omq: --export draws one chart: give one chart file, or --name, --birth and "
+                                        "--start.";
+    QTest::newRow("size without export") << QStringList{"--size", "100x100", "chart.omq"}
+                                         << "omq: --size works only with --export.";
+    QTest::newRow("name without export") << QStringList{"--name", "Ann"} << "omq: --name works only with --export.";
+}
+
+void TestCommandLine::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const QString folder = env_->folder.path();
+    writeBytes(env_->folder.filePath("chart.omq"), kChartFile);
+    writeBytes(env_->folder.filePath("bad.omq"), "Bob\r\nbad\r\n");
+    writeBytes(env_->folder.filePath("count.omq"), "Bob\r\n1/16/1969\r\n5/1/2024\r\n12x\r\n");
+    writeBytes(env_->folder.filePath("old.png"), "earlier");
+    QDir(folder).mkdir("folder");
+    QDir(folder).mkdir("folder.png");
+    const QStringList before = everything(folder);
+    const Outcome o = runOmq(arguments, folder);
+    // One line on stderr, nothing on stdout, status 1, no file touched.
+    QCOMPARE(o.err, error + "\n");
+    QCOMPARE(o.out, QString());
+    QCOMPARE(o.status, 1);
+    QCOMPARE(everything(folder), before);
+    QCOMPARE(fileBytes(env_->folder.filePath("old.png")), QByteArray("earlier"));
+}
+
+void TestCommandLine::unwritablePlaces()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to mount a full and a read-only place");
+    const QStringList ann{"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"};
+    Mount ro{env_->folder.filePath("ro")};
+    QDir().mkpath(ro.path);
+    writeBytes(ro.path + "/old.png", "earlier");
+    ro.ok = QProcess::execute("mount", {"--bind", ro.path, ro.path}) == 0
+        && QProcess::execute("mount", {"-o", "remount,ro,bind", ro.path}) == 0;
+    if (!ro.ok)
+        QSKIP("this machine refuses mounts");
+    for (const char *name : {"new.png", "old.png"}) {
+        const Outcome o = runOmq(QStringList{"--export", QString("ro/") + name} + ann, env_->folder.path());
+        QCOMPARE(o.err, QString("omq: ro/%1: File access denied.\n").arg(name));
+        QCOMPARE(o.status, 1);
+    }
+    QCOMPARE(everything(ro.path), QStringList{"old.png"});
+    QCOMPARE(fileBytes(ro.path + "/old.png"), QByteArray("earlier"));
+
+    Mount small{env_->folder.filePath("small")};
+    QDir().mkpath(small.path);
+    small.ok = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small.path}) == 0;
+    if (!small.ok)
+        QSKIP("this machine refuses mounts");
+    {
+        QFile filler(small.path + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    const Outcome o = runOmq(QStringList{"--export", "small/chart.pdf", "--size", "16384x16384"} + ann, env_->folder.path());
+    QCOMPARE(o.err, QString("omq: small/chart.pdf: I/O error 112.\n"));
+    QCOMPARE(o.status, 1);
+    QCOMPARE(everything(small.path), QStringList{"filler"});
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,225 @@
+#include "ChartExport.h"
+
+#include "ChartPainter.h"
+#include "Childwin.h"
+#include "Locale.h"
+#include "PngFile.h"
+#include "errors.h"
+#include "textfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include <array>
+
+namespace omq {
+
+namespace {
+// XML 1.0 refuses most control characters, which a chart file's name may
+// hold: they are left out, as they show nothing in the window either.
+QString xmlSafe(QString text)
+{
+    text.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF; });
+    return text;
+}
+
+QString titleOf(const TMDIChild *chart)
+{
+    return chartTitle(chart->PersonName, chart->StartDate);
+}
+
+QByteArray pngOf(TMDIChild *chart)
+{
+    const QByteArray bytes = pngBytes(chartPicture(chart));
+    if (bytes.isEmpty())
+        throw Error(msg::PictureTooLarge);
+    return bytes;
+}
+
+QByteArray svgOf(TMDIChild *chart)
+{
+    chart->settleLabels();
+    const QSize box = chart->PaintBox1->size();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    // At 72 dots per inch a pixel of the box is a point.
+    svg.setResolution(72);
+    svg.setSize(box);
+    svg.setViewBox(QRect(QPoint(0, 0), box));
+    // Qt writes the title and the description as they stand, but escapes
+    // the texts that are drawn.
+    svg.setTitle(xmlSafe(titleOf(chart)).toHtmlEscaped());
+    svg.setDescription(QString::fromUtf8(msg::AppTitle).toHtmlEscaped());
+    QPainter canvas(&svg);
+    canvas.fillRect(QRect(QPoint(0, 0), box), chart->Panel1->palette().color(QPalette::Window));
+    QList<ChartLabel> labels = chart->chartLabels();
+    for (ChartLabel &label : labels)
+        label.text = xmlSafe(label.text);
+    drawChart(canvas, box, chart->chartData(), labels);
+    canvas.end();
+    return bytes;
+}
+
+QByteArray pdfOf(TMDIChild *chart)
+{
+    chart->settleLabels();
+    const QSize box = chart->PaintBox1->size();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(72);
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(box), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    pdf.setTitle(titleOf(chart));
+    pdf.setCreator(QString::fromUtf8(msg::AppTitle));
+    QPainter canvas;
+    if (!canvas.begin(&pdf))
+        throw Error(msg::PictureTooLarge);
+    drawChartVectors(canvas, chart);
+    canvas.end();
+    return bytes;
+}
+
+const std::array<PictureType, 3> kTypes = {PictureType::Png, PictureType::Svg, PictureType::Pdf};
+
+QString filterOf(PictureType type)
+{
+    switch (type) {
+    case PictureType::Png: return QObject::tr("PNG picture (*.png)");
+    case PictureType::Svg: return QObject::tr("SVG drawing (*.svg)");
+    case PictureType::Pdf: return QObject::tr("PDF document (*.pdf)");
+    }
+    return {};
+}
+
+// A file name made from a person's name: what file systems refuse becomes "_".
+QString fileNameFor(const QString &personName)
+{
+    QString name = personName.trimmed();
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u'_';
+    return name.isEmpty() || name.startsWith('.') ? QStringLiteral("chart") : name;
+}
+
+// What the dialog remembers while the program runs.
+QString lastFolder;
+PictureType lastType = PictureType::Png;
+} // namespace
+
+QImage chartPicture(TMDIChild *chart)
+{
+    chart->settleLabels();
+    const QImage picture = chart->Panel1->grab(chart->PaintBox1->geometry()).toImage();
+    if (picture.isNull())
+        throw Error(msg::PictureTooLarge);
+    return picture;
+}
+
+QByteArray chartPictureFile(TMDIChild *chart, PictureType type)
+{
+    switch (type) {
+    case PictureType::Png: return pngOf(chart);
+    case PictureType::Svg: return svgOf(chart);
+    case PictureType::Pdf: return pdfOf(chart);
+    }
+    return {};
+}
+
+void writePictureFile(const QString &fileName, const QByteArray &bytes)
+{
+    // In place only once complete, as Save writes; but a picture can be
+    // drawn again, so it does not wait for the disk, which took a sixth of a
+    // command line export.
+    TextWriter file(toPath(fileName), false);
+    file.write(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    file.close();
+}
+
+void drawChartVectors(QPainter &canvas, TMDIChild *chart)
+{
+    chart->settleLabels();
+    const QSize box = chart->PaintBox1->size();
+    canvas.fillRect(QRect(QPoint(0, 0), box), chart->Panel1->palette().color(QPalette::Window));
+    drawChart(canvas, box, chart->chartData(), chart->chartLabels());
+}
+
+void printChart(QPrinter &printer, TMDIChild *chart)
+{
+    if (printer.printerState() == QPrinter::Active)
+        throw Error(msg::PrintingInProgress);
+    chart->settleLabels();
+    printer.setDocName(titleOf(chart));
+    QPainter canvas;
+    if (!canvas.begin(&printer))
+        throw Error(msg::PrinterNotValid);
+    // Device pixels of the printable area, read once the job has begun.
+    const QSize box = chart->PaintBox1->size();
+    const qreal scale = qMin(qreal(printer.width()) / box.width(), qreal(printer.height()) / box.height());
+    canvas.scale(scale, scale);
+    drawChartVectors(canvas, chart);
+    canvas.end();
+}
+
+} // namespace omq
+
+bool TExportDialog::Execute(QWidget *parent, const QString &personName)
+{
+    using omq::PictureType;
+    QFileDialog dialog(parent, QObject::tr("Export Chart"));
+    dialog.setObjectName("ExportDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (PictureType type : omq::kTypes)
+        filters.append(omq::filterOf(type));
+    dialog.setNameFilters(filters);
+    const auto typeOfFilter = [&](const QString &filter) {
+        const auto at = filters.indexOf(filter);
+        return at < 0 ? PictureType::Png : omq::kTypes[std::size_t(at)];
+    };
+    dialog.selectNameFilter(omq::filterOf(omq::lastType));
+    dialog.setDefaultSuffix(omq::extensionOf(omq::lastType));
+    dialog.setDirectory(omq::lastFolder.isEmpty() ? QDir::currentPath() : omq::lastFolder);
+    dialog.selectFile(omq::fileNameFor(personName) + '.' + omq::extensionOf(omq::lastType));
+    // Another filter renames the offered file to its extension.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        const PictureType type = typeOfFilter(filter);
+        dialog.setDefaultSuffix(omq::extensionOf(type));
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.size() != 1)
+            return;
+        const QFileInfo file(chosen.constFirst());
+        try {
+            omq::pictureTypeOf(file.fileName().toStdString());
+        } catch (const omq::Error &) {
+            return;
+        }
+        dialog.selectFile(file.completeBaseName() + '.' + omq::extensionOf(type));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString name = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    try {
+        Type = omq::pictureTypeOf(QFile::encodeName(name).toStdString());
+    } catch (const omq::Error &) {
+        Type = typeOfFilter(dialog.selectedNameFilter());
+        name += '.' + QString::fromLatin1(omq::extensionOf(Type));
+    }
+    FileName = name;
+    omq::lastFolder = QFileInfo(name).absolutePath();
+    omq::lastType = Type;
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A chart leaves the program: its picture, its files, its printed page, and
+// the dialog that names an exported file. Everything is drawn from the chart
+// window itself, so that what leaves is what the window shows.
+#include "picturefile.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+class TMDIChild;
+
+namespace omq {
+
+// Exactly what the window shows in its paint box, labels included, once they
+// have come to rest. Throws omq::Error when there is no memory for it.
+QImage chartPicture(TMDIChild *chart);
+
+// The chart as the bytes of a file: PNG holds the picture above; SVG and PDF
+// draw it as vectors at the same size, a pixel to a point.
+QByteArray chartPictureFile(TMDIChild *chart, PictureType type);
+
+// Replaces the file only once all bytes are written, leaving an earlier
+// file whole on failure. Throws IoError.
+void writePictureFile(const QString &fileName, const QByteArray &bytes);
+
+// The chart alone as vectors on one page, as wide as the printable area
+// allows with its shape kept, at the top. Throws omq::Error.
+void printChart(QPrinter &printer, TMDIChild *chart);
+
+// The chart as vectors in a box of the paint box's size: the panel's
+// background, then the chart with its labels as text.
+void drawChartVectors(QPainter &canvas, TMDIChild *chart);
+
+} // namespace omq
+
+// Asks where to export a chart and as what. The type follows the name's
+// extension or, failing that, the chosen filter, whose extension the name
+// then gets. The dialog opens in the folder last exported to while the
+// program runs.
+class TExportDialog {
+public:
+    // Offers a name made from the person's name.
+    bool Execute(QWidget *parent, const QString &personName);
+
+    QString FileName;
+    omq::PictureType Type = omq::PictureType::Png;
+};
