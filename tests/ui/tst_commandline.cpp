@@ -46,7 +46,7 @@ QStringList everything(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
 }
 
-// The locale of a row for this process, as LC_ALL gives it to the program.
+// The locale of a row for this process, as LC_TIME gives it to the program.
 struct LocaleFor {
     explicit LocaleFor(const QString &name) : earlier(QLocale())
     {
@@ -148,8 +148,14 @@ void TestCommandLine::pngIsWhatAWindowShows()
     QFETCH(int, days);
     writeBytes(env_->folder.filePath("chart.omq"), kChartFile);
     QProcessEnvironment env = headless();
-    if (!locale.isEmpty())
-        env.insert("LC_ALL", locale + ".UTF-8");
+    if (!locale.isEmpty()) {
+        // The dates' format of the row; the texts stay in this process's
+        // language, which has no catalogue loaded.
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(name);
+        env.insert("LANG", "C.UTF-8");
+        env.insert("LC_TIME", locale + ".UTF-8");
+    }
     const Outcome o = runOmq(QStringList{"--export", "out.png"} + arguments, env_->folder.path(), env);
     QCOMPARE(o.err, QString());
     QCOMPARE(o.out, QString());
