@@ -13,20 +13,34 @@ x11_cleanup() {
 }
 trap x11_cleanup EXIT
 
-# Starts an Xvfb of our own on a free display number.
+# Starts an Xvfb of our own on a free display number. Without -noreset the
+# server resets each time its last client leaves, and drops a client that
+# connects meanwhile: the tests' own xdotool polls leave it often, and under
+# load the reset takes long enough for the program's connection to fall into
+# it. -audit 2 logs each client's connection, for reading a failure.
 start_xvfb() {
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -audit 2 >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 1 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
   [[ -s "$work/display" ]] || return 1
   export DISPLAY=":$(head -1 "$work/display")"
+}
+
+# Keeps the X server's log and the program's output beside a failure's
+# other artifacts.
+keep_logs() {
+  local artifacts="$1" prefix="$2"
+  mkdir -p "$artifacts"
+  [[ -f "$work/xvfb.log" ]] && cp "$work/xvfb.log" "$artifacts/$prefix-xvfb.log"
+  [[ -f "$work/omq.log" ]] && cp "$work/omq.log" "$artifacts/$prefix-omq.log"
+  echo "$prefix: X server log and program output saved in $artifacts"
 }
 
 # Waits for a visible window whose name matches; prints its id.
 wait_window() {
   local pattern="$1" id=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
     [[ -n "$id" ]] && { echo "$id"; return 0; }
     sleep 0.1

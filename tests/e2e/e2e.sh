@@ -20,6 +20,7 @@ fail() {
   import -window root "$shot" 2>/dev/null
   echo "e2e: FAILED at '$step': $*"
   echo "e2e: screenshot saved at $shot"
+  keep_logs "$artifacts" e2e
   exit 1
 }
 
@@ -34,7 +35,7 @@ colour_count() { # image, colour as #RRGGBB
 }
 
 # A display of our own, on a free number.
-start_xvfb || { echo "e2e: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+start_xvfb || { echo "e2e: Xvfb did not start: $(cat "$work/xvfb.log")"; keep_logs "$artifacts" e2e; exit 1; }
 echo "e2e: X server on $DISPLAY"
 
 # The program, in a fresh current folder, under the C locale (month/day/year).
