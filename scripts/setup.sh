@@ -6,13 +6,15 @@ set -euo pipefail
 
 profile="${1:-build}"
 
+# xvfb and xauth: xvfb-run, which the program suggests where there is no display.
 build_pkgs=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dancingscript libbenchmark-dev
+  xvfb xauth
 )
 test_pkgs=(
-  xvfb xauth xdotool x11-apps imagemagick poppler-utils desktop-file-utils
+  xdotool x11-apps x11-utils openbox imagemagick poppler-utils desktop-file-utils
   cups cups-client cups-bsd printer-driver-cups-pdf
   clang libclang-rt-14-dev
 )
