@@ -199,13 +199,14 @@ void TestMainWindow::toolButtons_data()
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("picture");
-    QTest::newRow("New") << "SpeedButton1" << 8 << "New" << "Show a new biorhythm" << 16;
-    QTest::newRow("Open") << "OpenBtn" << 31 << "Open" << "Open a biorhythm from a file" << 20;
-    QTest::newRow("Save") << "SaveBtn" << 55 << "Save" << "Save to a file" << 20;
-    QTest::newRow("Print") << "SpeedButton2" << 88 << "Print" << "Print a biorhythm" << 16;
-    QTest::newRow("About") << "SpeedButton3" << 120 << "About" << "About the Program" << 16;
-    QTest::newRow("Help") << "SpeedButton4" << 144 << "Help" << "Help me!!!!" << 16;
-    QTest::newRow("Exit") << "ExitBtn" << 176 << "Exit" << "Exit the Omnira Biorhythm" << 20;
+    QTest::addColumn<QString>("file");
+    QTest::newRow("New") << "SpeedButton1" << 8 << "New" << "Show a new biorhythm" << 16 << "new";
+    QTest::newRow("Open") << "OpenBtn" << 31 << "Open" << "Open a biorhythm from a file" << 20 << "open";
+    QTest::newRow("Save") << "SaveBtn" << 55 << "Save" << "Save to a file" << 20 << "save";
+    QTest::newRow("Print") << "SpeedButton2" << 88 << "Print" << "Print a biorhythm" << 16 << "print";
+    QTest::newRow("About") << "SpeedButton3" << 120 << "About" << "About the Program" << 16 << "about";
+    QTest::newRow("Help") << "SpeedButton4" << 144 << "Help" << "Help me!!!!" << 16 << "help";
+    QTest::newRow("Exit") << "ExitBtn" << 176 << "Exit" << "Exit the Omnira Biorhythm" << 20 << "exit";
 }
 
 void TestMainWindow::toolButtons()
@@ -215,6 +216,7 @@ void TestMainWindow::toolButtons()
     QFETCH(QString, tooltip);
     QFETCH(QString, status);
     QFETCH(int, picture);
+    QFETCH(QString, file);
     auto *b = MainForm->findChild<QToolButton *>(name);
     QVERIFY(b);
     QCOMPARE(b->parentWidget()->objectName(), QString("SpeedPanel"));
@@ -233,6 +235,17 @@ void TestMainWindow::toolButtons()
         for (int x = 0; x < normal.width() && !opaque; ++x)
             opaque = qAlpha(normal.pixel(x, y)) > 0;
     QVERIFY(opaque);
+    // On a screen of twice the density (QT_SCALE_FACTOR=2), the sharp
+    // renderings drawn at twice the size, not the small ones stretched.
+    if (qApp->devicePixelRatio() != 2)
+        return;
+    for (const auto &[mode, suffix] : {std::pair{QIcon::Normal, ""}, std::pair{QIcon::Disabled, "-grey"}}) {
+        const QPixmap sharp = b->icon().pixmap(b->iconSize(), 2.0, mode);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        const QImage twice(QString(":/pictures/%1%2@2x.png").arg(file, suffix));
+        QCOMPARE(twice.size(), 2 * b->iconSize());
+        QCOMPARE(sharp.toImage().convertToFormat(QImage::Format_ARGB32), twice.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TestMainWindow::pointerHints_data()
