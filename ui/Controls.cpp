@@ -13,6 +13,20 @@ bool IsPlainEscape(const QKeyEvent *event)
     return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
 }
 
+void ApplyFontPixelSizes(QWidget *form)
+{
+    QList<QWidget *> widgets{form};
+    widgets += form->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(widgets)) {
+        const QVariant size = w->property("fontPixelSize");
+        if (!size.isValid())
+            continue;
+        QFont font = w->font();
+        font.setPixelSize(size.toInt());
+        w->setFont(font);
+    }
+}
+
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
 }

@@ -11,6 +11,12 @@ class QPainter;
 // Escape with no modifier: dialogs without a cancel button ignore it.
 bool IsPlainEscape(const QKeyEvent *event);
 
+// Forms give character heights in pixels, as the property "fontPixelSize"
+// (uic knows only point sizes, and 8 point is 10.67 pixels, not 11): sets
+// them on the form and its controls that carry one. They are logical pixels,
+// so they still scale on high-density screens.
+void ApplyFontPixelSizes(QWidget *form);
+
 class TPaintBox : public QWidget {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Application.h"
 #include "Childwin.h"
+#include "Controls.h"
 #include "FileDialogs.h"
 #include "HelpViewer.h"
 #include "HintTracker.h"
@@ -46,6 +47,7 @@ TMainForm::TMainForm(QWidget *parent)
 {
     MainForm = this;
     ui->setupUi(this);
+    ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
     bindCommands();
     FormCreate(this);

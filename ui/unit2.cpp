@@ -25,6 +25,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint
 {
     Form1 = this;
     setupUi(this);
+    ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
     connect(Date1, &TDatePicker::OnChange, this, [this](QObject *s) { Handle([&] { Date1Change(s); }); });
     connect(Date2, &TDatePicker::OnChange, this, [this](QObject *s) { Handle([&] { Date2Change(s); }); });

@@ -170,6 +170,7 @@ private slots:
     void dateLabels();
     void titleAndMarks();
     void labelsComeToRest();
+    void titleAtElevenPixels();
     void labelsHideWhatLiesBeneath();
     void onScreenRepaintKeepsLabels();
     void repaintsStop();
@@ -372,6 +373,22 @@ void TestChart::labelsComeToRest()
     c->resize(600, 300);
     QVERIFY(waitFor(atRest));
     QCOMPARE(c->Label4->y(), 296 - 20);
+}
+
+void TestChart::titleAtElevenPixels()
+{
+    // The title's character height is 11 pixels (8 point at 96 dpi): as
+    // wide as its caption in that face, and centred by that width.
+    auto c = chartOf(414, 184, 0, omq::encodeDate(2000, 1, 1), "Ann");
+    settle();
+    QLabel reference(c->Label1->text());
+    QFont face("Times New Roman");
+    face.setBold(true);
+    face.setPixelSize(11);
+    reference.setFont(face);
+    reference.adjustSize();
+    QCOMPARE(c->Label1->size(), reference.size());
+    QCOMPARE(c->Label1->x(), 414 / 2 - reference.width() / 2);
 }
 
 void TestChart::labelsHideWhatLiesBeneath()
