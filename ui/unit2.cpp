@@ -37,6 +37,8 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint
         done(mrOk);
     });
     connect(Button2, &QPushButton::clicked, this, [this] { Handle([&] { Button2Click(Button2); }); });
+    for (TDatePicker *picker : {Date1, Date2})
+        picker->installEventFilter(this);
     FormCreate(this);
 }
 
@@ -84,6 +86,7 @@ void TForm1::dateRule()
         return;
     QMessageBox box(QMessageBox::NoIcon, Application->Title, omq::msg::BirthAfterStart, QMessageBox::Ok);
     box.setObjectName("DateRuleBox");
+    ++ruleShown_;
     box.exec();
     Date1->SetDate(omq::today() - 2);
     Date2->SetDate(omq::today());
@@ -116,6 +119,23 @@ void TForm1::Button2Click(QObject *)
 void TForm1::reject()
 {
     done(mrCancel);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in a date picker commits the typed date, then presses OK. Where
+    // that date brings up the date rule, the dialog stays open with the
+    // reset dates, as it does when OK is clicked with the mouse.
+    if (event->type() == QEvent::KeyPress && (watched == Date1 || watched == Date2)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const int shown = ruleShown_;
+            static_cast<TDatePicker *>(watched)->interpretText();
+            if (ruleShown_ != shown)
+                return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

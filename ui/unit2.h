@@ -29,9 +29,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void dateRule();
+
+    // How many times the date rule's message has shown.
+    int ruleShown_ = 0;
 };
 
 extern TForm1 *Form1;
