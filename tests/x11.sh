@@ -1,12 +1,14 @@
 # Shared by the shell tests that need a real X server. Sourcing it makes a
-# scratch folder $work and, at exit, stops the program ($omq_pid) and the X
-# server ($xvfb_pid) and removes the folder.
+# scratch folder $work and, at exit, stops the program ($omq_pid), the window
+# manager ($wm_pid) and the X server ($xvfb_pid) and removes the folder.
 
 work="$(mktemp -d)"
 xvfb_pid=""
+wm_pid=""
 omq_pid=""
 x11_cleanup() {
   [[ -n "$omq_pid" ]] && kill "$omq_pid" 2>/dev/null
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -27,6 +29,19 @@ start_xvfb() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
+# Starts openbox on our X server and waits until it manages windows (it
+# names itself on the root window).
+start_wm() {
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # Keeps the X server's log and the program's output beside a failure's
 # other artifacts.
 keep_logs() {
@@ -34,6 +49,7 @@ keep_logs() {
   mkdir -p "$artifacts"
   [[ -f "$work/xvfb.log" ]] && cp "$work/xvfb.log" "$artifacts/$prefix-xvfb.log"
   [[ -f "$work/omq.log" ]] && cp "$work/omq.log" "$artifacts/$prefix-omq.log"
+  [[ -f "$work/wm.log" ]] && cp "$work/wm.log" "$artifacts/$prefix-wm.log"
   echo "$prefix: X server log and program output saved in $artifacts"
 }
 

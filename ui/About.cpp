@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Placement.h"
 #include "unit2.h"
 
 #include <QFontDatabase>
@@ -126,6 +127,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), Timer1(new QTimer(this)
     connect(Timer1, &QTimer::timeout, this, [this] { Handle([&] { Timer1Timer(Timer1); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { Handle([&] { Timer2Timer(Timer2); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Handle([&] { Button1Click(Button1); }); });
+    new TOuterPlacement(this, QSize(), TOuterPlacement::KeepLastPlace);
     FormCreate(this);
 }
 

@@ -9,6 +9,7 @@
 #include "HintTracker.h"
 #include "Locale.h"
 #include "MdiArrange.h"
+#include "Placement.h"
 #include "Printing.h"
 #include "ui_Main.h"
 #include "unit2.h"
@@ -26,9 +27,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -50,6 +49,7 @@ TMainForm::TMainForm(QWidget *parent)
     ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
     bindCommands();
+    new TOuterPlacement(this, kOuterSize, TOuterPlacement::KeepLastPlace);
     FormCreate(this);
 }
 
@@ -108,23 +108,8 @@ void TMainForm::bindCommands()
 void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (placed_ || event->spontaneous())
-        return;
-    placed_ = true;
-    // Size the frame, not the client area, and centre it; the frame's
-    // thickness may only be known once the window manager has framed it.
-    const auto place = [this] {
-        const QSize frame = frameGeometry().size() - size();
-        resize(kOuterSize - frame);
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
-    };
-    place();
-    QTimer::singleShot(0, this, [this, place] {
-        if (frameGeometry().size() != kOuterSize)
-            place();
-    });
-    UpdateMenuItems(this);
+    if (!event->spontaneous())
+        UpdateMenuItems(this);
 }
 
 // ---- chart windows ----

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "HintTracker.h"
+#include "Placement.h"
 #include "datevalue.h"
 #include "Locale.h"
 #include "errors.h"
@@ -39,6 +40,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint
     connect(Button2, &QPushButton::clicked, this, [this] { Handle([&] { Button2Click(Button2); }); });
     for (TDatePicker *picker : {Date1, Date2})
         picker->installEventFilter(this);
+    new TOuterPlacement(this, QSize(), TOuterPlacement::KeepLastPlace);
     FormCreate(this);
 }
 
@@ -86,6 +88,7 @@ void TForm1::dateRule()
         return;
     QMessageBox box(QMessageBox::NoIcon, Application->Title, omq::msg::BirthAfterStart, QMessageBox::Ok);
     box.setObjectName("DateRuleBox");
+    new TOuterPlacement(&box, QSize(), TOuterPlacement::CentreEveryTime);
     ++ruleShown_;
     box.exec();
     Date1->SetDate(omq::today() - 2);

@@ -52,7 +52,7 @@ step="the suggested command"
 # Run as the message says, from the same folder; the chart file it names
 # does not exist, so the program starts and says "File not found.".
 suggested="${out##*headless with: }"
-(cd "$work" && exec bash -c "exec $suggested" >"$work/omq.log" 2>&1) &
+(cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash -c "exec $suggested" >"$work/omq.log" 2>&1) &
 runner=$!
 pid=""
 for _ in $(seq 1 200); do
