@@ -247,9 +247,9 @@ void TMainForm::PrintPicture(QPrinter &printer)
     // A job still open on the printer: said before anything is captured.
     if (printer.printerState() == QPrinter::Active)
         throw omq::Error(omq::msg::PrintingInProgress);
-    // Straight after the dialog, without a repaint in between: the screen as
-    // it stands.
-    const QImage capture = omq::captureWindow(this);
+    // The screen as it stands once the dialog is gone: our windows repainted
+    // where it stood, its frame taken away.
+    const QImage capture = omq::captureWindowRepainted(this);
     omq::printPicture(printer, omq::toIndexed8(capture));
 }
 

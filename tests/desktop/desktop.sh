@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs a window test on a real desktop: an X server of its own (Xvfb) with a
 # window manager (openbox), which frames windows after they are shown, keeps
-# focus and owns the screen's pixels:
-#   tests/desktop/desktop.sh <artifacts folder> <test program> [its arguments]
+# focus and owns the screen's pixels; with --bare, the X server alone:
+#   tests/desktop/desktop.sh [--bare] <artifacts folder> <test program> [its arguments]
 # Exits 77 (skipped) when Xvfb, openbox or the X tools are missing. On a
 # failure it keeps a screenshot and the logs in the artifacts folder.
 set -uo pipefail
 
+bare=""
+[[ "${1:-}" == --bare ]] && { bare=1; shift; }
 artifacts="$(realpath -m "${1:?artifacts folder}")"
 shift
 name="$(basename "$1")"
@@ -23,7 +25,11 @@ failed() {
   exit 1
 }
 start_xvfb || failed "Xvfb did not start"
-start_wm || failed "openbox did not start"
+if [[ -z "$bare" ]]; then
+  start_wm || failed "openbox did not start"
+  # The test may hold the window manager up, as a busy one is.
+  export OMQ_TEST_WM_PID="$wm_pid"
+fi
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"
 rc=$?
 [[ $rc -eq 0 ]] || failed "$name ended with status $rc"
