@@ -1,13 +1,43 @@
 #include "Placement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <cstring>
 
 TOuterPlacement::TOuterPlacement(QWidget *window, QSize outerSize, Later later)
     : QObject(window), window_(window), outerSize_(outerSize), later_(later)
 {
     window->installEventFilter(this);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installNativeEventFilter(this);
+}
+
+TOuterPlacement::~TOuterPlacement()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
+}
+
+bool TOuterPlacement::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    // X11 tells of a new frame only by a property of the window
+    // (_NET_FRAME_EXTENTS), often without moving it: a PropertyNotify event
+    // (code 28) with the window at bytes 4 to 7. Looked at once Qt has read it.
+    if (!following_ || eventType != "xcb_generic_event_t")
+        return false;
+    const auto *bytes = static_cast<const unsigned char *>(message);
+    if ((bytes[0] & 0x7f) != 28)
+        return false;
+    quint32 id = 0;
+    std::memcpy(&id, bytes + 4, sizeof id);
+    if (window_->internalWinId() && id == quint32(window_->internalWinId()))
+        QTimer::singleShot(0, this, [this] { check(false, true); });
+    return false;
 }
 
 bool TOuterPlacement::eventFilter(QObject *watched, QEvent *event)
@@ -27,7 +57,7 @@ bool TOuterPlacement::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Hide:
         if (!event->spontaneous() && target_.isValid()) {
-            lastPlace_ = window_->frameGeometry().topLeft();
+            lastPlace_ = outer().topLeft();
             following_ = false;
         }
         break;
@@ -42,12 +72,17 @@ bool TOuterPlacement::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// The frame as the window system knows it now.
 QMargins TOuterPlacement::frame() const
 {
-    const QRect outer = window_->frameGeometry();
-    const QRect client = window_->geometry();
-    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
-                    outer.bottom() - client.bottom());
+    const QWindow *handle = window_->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QRect TOuterPlacement::outer() const
+{
+    const QWindow *handle = window_->windowHandle();
+    return handle ? handle->frameGeometry() : window_->frameGeometry();
 }
 
 void TOuterPlacement::place()
@@ -57,19 +92,22 @@ void TOuterPlacement::place()
     const QSize border(m.left() + m.right(), m.top() + m.bottom());
     if (outerSize_.isValid())
         window_->resize(outerSize_ - border);
-    const QSize outer = window_->size() + border;
+    const QSize size = window_->size() + border;
     QPoint topLeft = corner_;
     if (centred_) {
         const QScreen *screen = window_->screen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), outer);
-        topLeft = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+        const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), size);
+        topLeft = area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     }
-    target_ = QRect(topLeft, outer);
+    target_ = QRect(topLeft, size);
     placedWith_ = m;
     clientPlaced_ = window_->size();
     settled_ = false;
-    // A top-level window's position is that of its frame.
-    window_->move(topLeft);
+    // The frame's corner goes there, whatever the frame turns out to be.
+    if (QWindow *handle = window_->windowHandle())
+        handle->setFramePosition(topLeft);
+    else
+        window_->move(topLeft);
     placing_ = false;
 }
 
@@ -86,7 +124,7 @@ void TOuterPlacement::check(bool resized, bool fromWindowSystem)
     if (frame() != placedWith_) {
         // The window manager has framed the window, or changed the frame.
         place();
-    } else if (window_->frameGeometry() == target_) {
+    } else if (outer() == target_) {
         settled_ = true;
     } else if (settled_) {
         // Moved or resized by the user, through the window manager.

@@ -1,6 +1,7 @@
 #pragma once
 // Where a top-level window stands on the screen, by its outer rectangle:
 // frame and caption bar included, as the user sees it.
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -17,7 +18,7 @@ class QWidget;
 // moves or resizes the window, the place is applied again whenever the frame
 // or the window's own size changes. Without a window manager the window's
 // client area is its outer rectangle.
-class TOuterPlacement : public QObject {
+class TOuterPlacement : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
@@ -26,12 +27,16 @@ public:
     // outerSize: the outer size to give the window; empty keeps the size the
     // window gives itself. Lives as long as the window.
     TOuterPlacement(QWidget *window, QSize outerSize, Later later);
+    ~TOuterPlacement() override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QMargins frame() const;
+    QRect outer() const;
     void place();
     void check(bool resized, bool fromWindowSystem);
 

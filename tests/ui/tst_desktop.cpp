@@ -208,18 +208,24 @@ void TestDesktop::dialogsKeepTheirPlace()
     // Dragged away by the user, a dialog comes back where it last stood.
     QFETCH(QString, window);
     QRect outer, left, again;
-    bool moved = false, back = false;
+    bool back = false;
     showDialog(window, [&](QWidget *w) {
-        framedAnd(w, outer, centred);
-        const QRect target = outer.translated(80, 60);
+        framedAnd(w, outer, centred, 2000);
         drag(caption(w, outer), caption(w, outer) + QPoint(80, 60));
-        moved = framedAnd(w, left, [&](const QRect &r) { return r == target; });
-        // Closed once the program has seen the move, as a user's next click
-        // or key comes after it.
-        waitFor([&] { return w->frameGeometry() == target; });
+        // Where the window manager put it (edges may pull it a little), once
+        // it stays there and the program has seen it, as it sees the move
+        // before the user's next click.
+        QRect previous;
+        waitFor([&] {
+            left = outerRect(w);
+            const bool still = left == previous;
+            previous = left;
+            return still && left != outer && w->frameGeometry() == left;
+        }, 2500);
         w->close();
     });
-    QVERIFY2(moved, qPrintable(describe(left)));
+    const QPoint shift = left.topLeft() - outer.topLeft();
+    QVERIFY2(shift.manhattanLength() >= 40, qPrintable("the drag moved it from " + describe(outer) + " to " + describe(left)));
     showDialog(window, [&](QWidget *w) {
         back = framedAnd(w, again, [&](const QRect &r) { return r == left; });
         w->close();
