@@ -29,17 +29,29 @@ start_xvfb() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
-# Starts openbox on our X server and waits until it manages windows (it
-# names itself on the root window).
+# Starts openbox on our X server and waits until it manages windows: it
+# names itself on the root window before it frames windows, and a window
+# mapped in between may stay unframed. A probe window, shown again every two
+# seconds until openbox frames it, tells.
 start_wm() {
   openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$wm_pid" 2>/dev/null || return 1
+  local probe="" framed=1 tries
+  for tries in $(seq 1 300); do
+    kill -0 "$wm_pid" 2>/dev/null || break
+    if [[ -n "$probe" ]] && xprop -name omq-wm-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+      framed=0
+      break
+    fi
+    if (( tries % 20 == 1 )); then
+      [[ -n "$probe" ]] && { kill "$probe" 2>/dev/null; wait "$probe" 2>/dev/null; }
+      xmessage -name omq-wm-probe -geometry +0+0 probe >>"$work/wm.log" 2>&1 &
+      probe=$!
+    fi
     sleep 0.1
   done
-  return 1
+  [[ -n "$probe" ]] && { kill "$probe" 2>/dev/null; wait "$probe" 2>/dev/null; }
+  return $framed
 }
 
 # Keeps the X server's log and the program's output beside a failure's

@@ -35,8 +35,13 @@ bool TOuterPlacement::nativeEventFilter(const QByteArray &eventType, void *messa
         return false;
     quint32 id = 0;
     std::memcpy(&id, bytes + 4, sizeof id);
-    if (window_->internalWinId() && id == quint32(window_->internalWinId()))
-        QTimer::singleShot(0, this, [this] { check(false, true); });
+    if (!checkPending_ && window_->internalWinId() && id == quint32(window_->internalWinId())) {
+        checkPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            checkPending_ = false;
+            check(false, true);
+        });
+    }
     return false;
 }
 
@@ -90,9 +95,8 @@ void TOuterPlacement::place()
     placing_ = true;
     const QMargins m = frame();
     const QSize border(m.left() + m.right(), m.top() + m.bottom());
-    if (outerSize_.isValid())
-        window_->resize(outerSize_ - border);
-    const QSize size = window_->size() + border;
+    const QSize client = outerSize_.isValid() ? outerSize_ - border : window_->size();
+    const QSize size = client + border;
     QPoint topLeft = corner_;
     if (centred_) {
         const QScreen *screen = window_->screen();
@@ -101,13 +105,13 @@ void TOuterPlacement::place()
     }
     target_ = QRect(topLeft, size);
     placedWith_ = m;
-    clientPlaced_ = window_->size();
+    clientPlaced_ = client;
     settled_ = false;
-    // The frame's corner goes there, whatever the frame turns out to be.
-    if (QWindow *handle = window_->windowHandle())
-        handle->setFramePosition(topLeft);
-    else
-        window_->move(topLeft);
+    // The client area's place, by the frame known now, in one request: the
+    // window manager keeps the client where it is asked to be (a position
+    // given with the frame would depend on when the window manager reads
+    // the window's hints).
+    window_->setGeometry(QRect(topLeft + QPoint(m.left(), m.top()), client));
     placing_ = false;
 }
 

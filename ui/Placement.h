@@ -57,4 +57,5 @@ private:
     QSize clientPlaced_;
     bool settled_ = false;
     bool placing_ = false;
+    bool checkPending_ = false;
 };

@@ -13,7 +13,7 @@ artifacts="$(realpath -m "${1:?artifacts folder}")"
 shift
 name="$(basename "$1")"
 source "$(dirname "$0")/../x11.sh"
-for tool in Xvfb openbox xprop xwininfo xdotool import; do
+for tool in Xvfb openbox xmessage xprop xwininfo xdotool import; do
   command -v "$tool" >/dev/null || { echo "desktop: $tool is not installed; skipped"; exit 77; }
 done
 failed() {
