@@ -36,18 +36,32 @@ QImage grabScreen(QWidget *window)
 
 // Whether the capture shows, in the client area, the window as it renders
 // itself now: repainted where a dialog stood, nothing of the dialog left.
+// At a fractional scale the frame's width rounds either way: the client area
+// is looked for a device pixel or two around where it should stand.
 bool showsTheWindow(QWidget *window, const QImage &capture)
 {
     const QImage rendered = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint offset = (window->geometry().topLeft() - window->frameGeometry().topLeft()) * capture.devicePixelRatio();
-    const QRect part = rendered.rect() & capture.rect().translated(-offset);
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        const auto *mine = reinterpret_cast<const QRgb *>(rendered.constScanLine(y));
-        const auto *shown = reinterpret_cast<const QRgb *>(capture.constScanLine(y + offset.y())) + offset.x();
-        if (!std::equal(mine + part.left(), mine + part.right() + 1, shown + part.left()))
+    const QPoint expected = (window->geometry().topLeft() - window->frameGeometry().topLeft()) * capture.devicePixelRatio();
+    const auto matches = [&](QPoint offset) {
+        const QRect part = rendered.rect() & capture.rect().translated(-offset);
+        if (part.width() < rendered.width() - 4 || part.height() < rendered.height() - 4)
             return false;
-    }
-    return true;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto *mine = reinterpret_cast<const QRgb *>(rendered.constScanLine(y));
+            const auto *shown = reinterpret_cast<const QRgb *>(capture.constScanLine(y + offset.y())) + offset.x();
+            if (!std::equal(mine + part.left(), mine + part.right() + 1, shown + part.left()))
+                return false;
+        }
+        return true;
+    };
+    if (matches(expected))
+        return true;
+    const int reach = capture.devicePixelRatio() == qRound(capture.devicePixelRatio()) ? 0 : 2;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if ((dx || dy) && matches(expected + QPoint(dx, dy)))
+                return true;
+    return false;
 }
 } // namespace
 
