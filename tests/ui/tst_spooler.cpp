@@ -328,6 +328,7 @@ void TestSpooler::printsOneChart()
     const int across = longSideVertical ? drawn.width() : drawn.height();
     const QString where = QString("%1x%2 drawn on a %3x%4 page").arg(drawn.width()).arg(drawn.height()).arg(page.width()).arg(page.height());
     QVERIFY2(along > across * 2 && along > std::max(page.width(), page.height()) * 0.8, qPrintable(where));
+}
 
 void TestSpooler::pictureIsTheWindowAsItStood_data()
 {
