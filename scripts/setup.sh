@@ -9,7 +9,7 @@ profile="${1:-build}"
 # xvfb and xauth: xvfb-run, which the program suggests where there is no display.
 build_pkgs=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dancingscript libbenchmark-dev
   xvfb xauth

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 #include <optional>
 
@@ -37,7 +38,9 @@ protected:
 private:
     QMargins frame() const;
     QRect outer() const;
-    void place();
+    QRect outerAsQtSaw() const;
+    void place(bool again = false);
+    void placeAgainIfAstray();
     void check(bool resized, bool fromWindowSystem);
 
     QWidget *window_;
@@ -58,4 +61,7 @@ private:
     bool settled_ = false;
     bool placing_ = false;
     bool checkPending_ = false;
+    // Requests made again this showing, and the wait before the next.
+    int replaced_ = 0;
+    QTimer astray_;
 };

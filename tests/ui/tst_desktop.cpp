@@ -74,13 +74,16 @@ bool framedAnd(QWidget *w, QRect &outer, const std::function<bool(const QRect &)
     }, ms);
 }
 
-// A user's drag with the mouse, from one screen point to another.
+// A user's drag with the mouse, from one screen point to another; the
+// program goes on with its events meanwhile, as it does on a desktop.
 void drag(QPoint from, QPoint to)
 {
     const QPoint middle = (from + to) / 2;
-    run("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1", "sleep", "0.1",
+    QProcess xdotool;
+    xdotool.start("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1", "sleep", "0.1",
                     "mousemove", QString::number(middle.x()), QString::number(middle.y()), "sleep", "0.1",
                     "mousemove", QString::number(to.x()), QString::number(to.y()), "sleep", "0.1", "mouseup", "1"});
+    QVERIFY(waitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
 }
 
 // The middle of the caption bar.
