@@ -61,50 +61,50 @@
     </message>
     <message>
         <source>Line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile zu lang</translation>
     </message>
     <message>
         <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>„%s“ hat keinen Bildtyp: Der Name muss auf .png, .svg oder .pdf enden</translation>
     </message>
     <message>
         <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
-        <translation type="unfinished"></translation>
+        <translation>„%s“ ist keine gültige Größe: Geben Sie Breite x Höhe an, etwa 414x184, von 21x1 bis 16384x16384</translation>
     </message>
     <message>
         <source>--export needs a chart file, or --name, --birth and --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--export benötigt eine Diagrammdatei oder --name, --birth und --start</translation>
     </message>
     <message>
         <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--export zeichnet ein einziges Diagramm: Geben Sie eine Diagrammdatei an oder --name, --birth und --start</translation>
     </message>
     <message>
         <source>%s works only with --export</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ist nur zusammen mit --export möglich</translation>
     </message>
     <message>
         <source>Not enough memory for a picture of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für ein Bild dieser Größe</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm exportieren</translation>
     </message>
 </context>
 <context>
@@ -196,31 +196,31 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the chart to the clipboard as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm als Bild in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm als PNG-Bild, SVG-Zeichnung oder PDF-Dokument speichern</translation>
     </message>
     <message>
         <source>Print &amp;Chart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;drucken…</translation>
     </message>
     <message>
         <source>Print this chart alone on one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieses Diagramm auf einer Seite drucken</translation>
     </message>
 </context>
 <context>

@@ -61,50 +61,50 @@
     </message>
     <message>
         <source>Line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea demasiado larga</translation>
     </message>
     <message>
         <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>«%s» no tiene tipo de imagen: su nombre debe terminar en .png, .svg o .pdf</translation>
     </message>
     <message>
         <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
-        <translation type="unfinished"></translation>
+        <translation>«%s» no es un tamaño válido: indique ancho x alto, como 414x184, de 21x1 a 16384x16384</translation>
     </message>
     <message>
         <source>--export needs a chart file, or --name, --birth and --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--export necesita un archivo de gráfico, o bien --name, --birth y --start</translation>
     </message>
     <message>
         <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--export dibuja un solo gráfico: indique un solo archivo de gráfico, o bien --name, --birth y --start</translation>
     </message>
     <message>
         <source>%s works only with --export</source>
-        <translation type="unfinished"></translation>
+        <translation>%s solo funciona con --export</translation>
     </message>
     <message>
         <source>Not enough memory for a picture of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para una imagen de este tamaño</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar gráfico</translation>
     </message>
 </context>
 <context>
@@ -196,31 +196,31 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the chart to the clipboard as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el gráfico al portapapeles como imagen</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message>
         <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el gráfico como imagen PNG, dibujo SVG o documento PDF</translation>
     </message>
     <message>
         <source>Print &amp;Chart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;gráfico…</translation>
     </message>
     <message>
         <source>Print this chart alone on one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir solo este gráfico en una página</translation>
     </message>
 </context>
 <context>

@@ -61,50 +61,50 @@
     </message>
     <message>
         <source>Line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga troppo lunga</translation>
     </message>
     <message>
         <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>«%s» non ha un tipo di immagine: il nome deve terminare con .png, .svg o .pdf</translation>
     </message>
     <message>
         <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
-        <translation type="unfinished"></translation>
+        <translation>«%s» non è una dimensione valida: indica larghezza x altezza, ad esempio 414x184, da 21x1 a 16384x16384</translation>
     </message>
     <message>
         <source>--export needs a chart file, or --name, --birth and --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--export richiede un file di grafico, oppure --name, --birth e --start</translation>
     </message>
     <message>
         <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--export disegna un solo grafico: indica un solo file di grafico, oppure --name, --birth e --start</translation>
     </message>
     <message>
         <source>%s works only with --export</source>
-        <translation type="unfinished"></translation>
+        <translation>%s funziona solo con --export</translation>
     </message>
     <message>
         <source>Not enough memory for a picture of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per un&apos;immagine di queste dimensioni</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta grafico</translation>
     </message>
 </context>
 <context>
@@ -196,31 +196,31 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the chart to the clipboard as a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il grafico negli appunti come immagine</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta…</translation>
     </message>
     <message>
         <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il grafico come immagine PNG, disegno SVG o documento PDF</translation>
     </message>
     <message>
         <source>Print &amp;Chart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa &amp;grafico…</translation>
     </message>
     <message>
         <source>Print this chart alone on one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa solo questo grafico su una pagina</translation>
     </message>
 </context>
 <context>
