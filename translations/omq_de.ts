@@ -59,6 +59,53 @@
         <source>Printing in progress</source>
         <translation>Es wird bereits gedruckt</translation>
     </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Zeile zu lang</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
+        <translation>„%s“ hat keinen Bildtyp: Der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
+        <translation>„%s“ ist keine gültige Größe: Geben Sie Breite x Höhe an, etwa 414x184, von 21x1 bis 16384x16384</translation>
+    </message>
+    <message>
+        <source>--export needs a chart file, or --name, --birth and --start</source>
+        <translation>--export benötigt eine Diagrammdatei oder --name, --birth und --start</translation>
+    </message>
+    <message>
+        <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
+        <translation>--export zeichnet ein einziges Diagramm: Geben Sie eine Diagrammdatei an oder --name, --birth und --start</translation>
+    </message>
+    <message>
+        <source>%s works only with --export</source>
+        <translation>%s ist nur zusammen mit --export möglich</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size</source>
+        <translation>Nicht genug Speicher für ein Bild dieser Größe</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -146,6 +193,34 @@
     <message>
         <source>Biorhythm of %1 from %2</source>
         <translation>Biorhythmus von %1 ab %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard as a picture</source>
+        <translation>Das Diagramm als Bild in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
+        <translation>Das Diagramm als PNG-Bild, SVG-Zeichnung oder PDF-Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Print &amp;Chart…</source>
+        <translation>Diagramm &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Print this chart alone on one page</source>
+        <translation>Nur dieses Diagramm auf einer Seite drucken</translation>
     </message>
 </context>
 <context>

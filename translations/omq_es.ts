@@ -59,6 +59,53 @@
         <source>Printing in progress</source>
         <translation>Impresión en curso</translation>
     </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Línea demasiado larga</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
+        <translation>«%s» no tiene tipo de imagen: su nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
+        <translation>«%s» no es un tamaño válido: indique ancho x alto, como 414x184, de 21x1 a 16384x16384</translation>
+    </message>
+    <message>
+        <source>--export needs a chart file, or --name, --birth and --start</source>
+        <translation>--export necesita un archivo de gráfico, o bien --name, --birth y --start</translation>
+    </message>
+    <message>
+        <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
+        <translation>--export dibuja un solo gráfico: indique un solo archivo de gráfico, o bien --name, --birth y --start</translation>
+    </message>
+    <message>
+        <source>%s works only with --export</source>
+        <translation>%s solo funciona con --export</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size</source>
+        <translation>No hay memoria suficiente para una imagen de este tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exportar gráfico</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -146,6 +193,34 @@
     <message>
         <source>Biorhythm of %1 from %2</source>
         <translation>Biorritmo de %1 desde el %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard as a picture</source>
+        <translation>Copiar el gráfico al portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
+        <translation>Guardar el gráfico como imagen PNG, dibujo SVG o documento PDF</translation>
+    </message>
+    <message>
+        <source>Print &amp;Chart…</source>
+        <translation>Imprimir &amp;gráfico…</translation>
+    </message>
+    <message>
+        <source>Print this chart alone on one page</source>
+        <translation>Imprimir solo este gráfico en una página</translation>
     </message>
 </context>
 <context>

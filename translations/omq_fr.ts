@@ -59,6 +59,53 @@
         <source>Printing in progress</source>
         <translation>Impression en cours</translation>
     </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Ligne trop longue</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
+        <translation>«&#xa0;%s&#xa0;» n&apos;a pas de type d&apos;image&#xa0;: terminez son nom par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
+        <translation>«&#xa0;%s&#xa0;» n&apos;est pas une taille valide&#xa0;: indiquez largeur x hauteur, par exemple 414x184, de 21x1 à 16384x16384</translation>
+    </message>
+    <message>
+        <source>--export needs a chart file, or --name, --birth and --start</source>
+        <translation>--export nécessite un fichier de graphique, ou bien --name, --birth et --start</translation>
+    </message>
+    <message>
+        <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
+        <translation>--export dessine un seul graphique&#xa0;: indiquez un seul fichier de graphique, ou bien --name, --birth et --start</translation>
+    </message>
+    <message>
+        <source>%s works only with --export</source>
+        <translation>%s ne fonctionne qu&apos;avec --export</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size</source>
+        <translation>Mémoire insuffisante pour une image de cette taille</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -146,6 +193,34 @@
     <message>
         <source>Biorhythm of %1 from %2</source>
         <translation>Biorythme de %1 à partir du %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard as a picture</source>
+        <translation>Copier le graphique dans le presse-papiers sous forme d&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
+        <translation>Enregistrer le graphique en image PNG, dessin SVG ou document PDF</translation>
+    </message>
+    <message>
+        <source>Print &amp;Chart…</source>
+        <translation>Imprimer le &amp;graphique…</translation>
+    </message>
+    <message>
+        <source>Print this chart alone on one page</source>
+        <translation>Imprimer ce graphique seul sur une page</translation>
     </message>
 </context>
 <context>

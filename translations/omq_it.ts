@@ -59,6 +59,53 @@
         <source>Printing in progress</source>
         <translation>Stampa in corso</translation>
     </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Riga troppo lunga</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
+        <translation>«%s» non ha un tipo di immagine: il nome deve terminare con .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
+        <translation>«%s» non è una dimensione valida: indica larghezza x altezza, ad esempio 414x184, da 21x1 a 16384x16384</translation>
+    </message>
+    <message>
+        <source>--export needs a chart file, or --name, --birth and --start</source>
+        <translation>--export richiede un file di grafico, oppure --name, --birth e --start</translation>
+    </message>
+    <message>
+        <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
+        <translation>--export disegna un solo grafico: indica un solo file di grafico, oppure --name, --birth e --start</translation>
+    </message>
+    <message>
+        <source>%s works only with --export</source>
+        <translation>%s funziona solo con --export</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size</source>
+        <translation>Memoria insufficiente per un&apos;immagine di queste dimensioni</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Esporta grafico</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -146,6 +193,34 @@
     <message>
         <source>Biorhythm of %1 from %2</source>
         <translation>Bioritmo di %1 dal %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard as a picture</source>
+        <translation>Copia il grafico negli appunti come immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Esporta…</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
+        <translation>Salva il grafico come immagine PNG, disegno SVG o documento PDF</translation>
+    </message>
+    <message>
+        <source>Print &amp;Chart…</source>
+        <translation>Stampa &amp;grafico…</translation>
+    </message>
+    <message>
+        <source>Print this chart alone on one page</source>
+        <translation>Stampa solo questo grafico su una pagina</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,53 @@
         <source>Printing in progress</source>
         <translation>印刷中です</translation>
     </message>
+    <message>
+        <source>Line too long</source>
+        <translation>行が長すぎます</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
+        <translation>「%s」には画像の種類がありません。名前の末尾を .png、.svg、.pdf のいずれかにしてください</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
+        <translation>「%s」は有効なサイズではありません。幅x高さを 414x184 のように、21x1 から 16384x16384 までの範囲で指定してください</translation>
+    </message>
+    <message>
+        <source>--export needs a chart file, or --name, --birth and --start</source>
+        <translation>--export にはグラフ ファイル、または --name、--birth、--start が必要です</translation>
+    </message>
+    <message>
+        <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
+        <translation>--export で描画するグラフは 1 つだけです。グラフ ファイルを 1 つ指定するか、--name、--birth、--start を指定してください</translation>
+    </message>
+    <message>
+        <source>%s works only with --export</source>
+        <translation>%s は --export と一緒にしか使用できません</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size</source>
+        <translation>この大きさの画像を作成するにはメモリが足りません</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 描画 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>グラフのエクスポート</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -146,6 +193,34 @@
     <message>
         <source>Biorhythm of %1 from %2</source>
         <translation>%1 のバイオリズム（%2 から）</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard as a picture</source>
+        <translation>グラフを画像としてクリップボードにコピーします</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>エクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
+        <translation>グラフを PNG 画像、SVG 描画、または PDF 文書として保存します</translation>
+    </message>
+    <message>
+        <source>Print &amp;Chart…</source>
+        <translation>グラフの印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print this chart alone on one page</source>
+        <translation>このグラフだけを 1 ページに印刷します</translation>
     </message>
 </context>
 <context>

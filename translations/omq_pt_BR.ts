@@ -59,6 +59,53 @@
         <source>Printing in progress</source>
         <translation>Impressão em andamento</translation>
     </message>
+    <message>
+        <source>Line too long</source>
+        <translation>Linha longa demais</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
+        <translation>“%s” não tem tipo de imagem: termine o nome com .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
+        <translation>“%s” não é um tamanho válido: informe largura x altura, como 414x184, de 21x1 a 16384x16384</translation>
+    </message>
+    <message>
+        <source>--export needs a chart file, or --name, --birth and --start</source>
+        <translation>--export precisa de um arquivo de gráfico, ou então de --name, --birth e --start</translation>
+    </message>
+    <message>
+        <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
+        <translation>--export desenha um só gráfico: informe um só arquivo de gráfico, ou então --name, --birth e --start</translation>
+    </message>
+    <message>
+        <source>%s works only with --export</source>
+        <translation>%s só funciona com --export</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size</source>
+        <translation>Memória insuficiente para uma imagem deste tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exportar gráfico</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -146,6 +193,34 @@
     <message>
         <source>Biorhythm of %1 from %2</source>
         <translation>Biorritmo de %1 a partir de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard as a picture</source>
+        <translation>Copiar o gráfico para a área de transferência como imagem</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
+        <translation>Salvar o gráfico como imagem PNG, desenho SVG ou documento PDF</translation>
+    </message>
+    <message>
+        <source>Print &amp;Chart…</source>
+        <translation>Imprimir &amp;gráfico…</translation>
+    </message>
+    <message>
+        <source>Print this chart alone on one page</source>
+        <translation>Imprimir apenas este gráfico em uma página</translation>
     </message>
 </context>
 <context>

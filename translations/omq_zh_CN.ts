@@ -59,6 +59,53 @@
         <source>Printing in progress</source>
         <translation>正在打印</translation>
     </message>
+    <message>
+        <source>Line too long</source>
+        <translation>行太长</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; has no picture type: end its name in .png, .svg or .pdf</source>
+        <translation>“%s”没有图片类型：文件名必须以 .png、.svg 或 .pdf 结尾</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384</source>
+        <translation>“%s”不是有效的尺寸：请以“宽x高”的形式给出，例如 414x184，范围为 21x1 到 16384x16384</translation>
+    </message>
+    <message>
+        <source>--export needs a chart file, or --name, --birth and --start</source>
+        <translation>--export 需要一个图表文件，或者 --name、--birth 和 --start</translation>
+    </message>
+    <message>
+        <source>--export draws one chart: give one chart file, or --name, --birth and --start</source>
+        <translation>--export 只绘制一个图表：请给出一个图表文件，或者 --name、--birth 和 --start</translation>
+    </message>
+    <message>
+        <source>%s works only with --export</source>
+        <translation>%s 只能与 --export 一起使用</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of this size</source>
+        <translation>内存不足，无法生成此尺寸的图片</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG 绘图 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>导出图表</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -146,6 +193,34 @@
     <message>
         <source>Biorhythm of %1 from %2</source>
         <translation>%1 的生物节律（自 %2 起）</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard as a picture</source>
+        <translation>将图表以图片形式复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>导出(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture, an SVG drawing or a PDF document</source>
+        <translation>将图表保存为 PNG 图片、SVG 绘图或 PDF 文档</translation>
+    </message>
+    <message>
+        <source>Print &amp;Chart…</source>
+        <translation>打印图表(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print this chart alone on one page</source>
+        <translation>将此图表单独打印在一页上</translation>
     </message>
 </context>
 <context>
