@@ -181,6 +181,19 @@ QImage onScreen(TMDIChild *chart)
     return store.copy(box).convertToFormat(QImage::Format_RGB32);
 }
 
+QRect nonWhiteBounds(const QImage &image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    QRect r;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] & 0xffffff) != 0xffffff)
+                r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
 QString firstDifference(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())

@@ -22,6 +22,9 @@ void settleRepaints();
 // What a shown chart window shows in its paint box: its backing store there.
 QImage onScreen(TMDIChild *chart);
 
+// The smallest rectangle holding every pixel that is not white.
+QRect nonWhiteBounds(const QImage &image);
+
 // The first differing pixel, for a readable failure; empty when equal.
 QString firstDifference(const QImage &a, const QImage &b);
 

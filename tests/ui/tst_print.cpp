@@ -2,6 +2,7 @@
 #include "Childwin.h"
 #include "Main.h"
 #include "Printing.h"
+#include "PictureChecks.h"
 #include "TestKit.h"
 #include "printsize.h"
 
@@ -68,18 +69,6 @@ int pdfPages(const QString &pdf)
         if (line.startsWith("Pages:"))
             return line.mid(6).trimmed().toInt();
     return -1;
-}
-
-QRect nonWhiteBounds(const QImage &img)
-{
-    QRect r;
-    for (int y = 0; y < img.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if ((line[x] & 0xffffff) != 0xffffff)
-                r |= QRect(x, y, 1, 1);
-    }
-    return r;
 }
 
 int count(const QImage &img, QRgb colour)

@@ -76,16 +76,6 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QRect nonWhiteBounds(const QImage &img)
-{
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xffffff) != 0xffffff)
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
 } // namespace
 
 class TestShare : public QObject {

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Childwin.h"
 #include "Main.h"
+#include "PictureChecks.h"
 #include "TestKit.h"
 
 #include <QComboBox>
@@ -83,16 +84,6 @@ auto holdWindowManager(int ms)
     ::kill(wm, SIGSTOP);
     QTimer::singleShot(ms, [wm] { ::kill(wm, SIGCONT); });
     return qScopeGuard([wm] { ::kill(wm, SIGCONT); });
-}
-
-QRect nonWhiteBounds(const QImage &img)
-{
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if ((img.pixel(x, y) & 0xffffff) != 0xffffff)
-                r |= QRect(x, y, 1, 1);
-    return r;
 }
 } // namespace
 
