@@ -3,6 +3,7 @@
 #include "curve.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace omq {
@@ -78,6 +79,27 @@ int compatibilityPercent(std::int64_t delta, int period)
 {
     const long double angle = kPi * static_cast<long double>(phase(delta, period)) / period;
     return static_cast<int>(std::lround(100 * std::fabs(std::cos(angle))));
+}
+
+std::int64_t browseShift(std::int64_t startDay, std::int32_t daysAlive, std::int64_t wanted)
+{
+    const std::int64_t earliest =
+        std::max(kFirstStartDay - startDay, std::int64_t(INT32_MIN) - std::int64_t(daysAlive));
+    const std::int64_t latest = std::min(kLastStartDay - startDay, std::int64_t(INT32_MAX) - std::int64_t(daysAlive));
+    if (wanted < 0)
+        return std::max(wanted, std::min<std::int64_t>(0, earliest));
+    return std::min(wanted, std::max<std::int64_t>(0, latest));
+}
+
+std::int32_t shiftedDayCount(std::int32_t daysAlive, std::int64_t shift)
+{
+    constexpr std::int64_t kAllCycles = 23 * 28 * 33;
+    std::int64_t days = std::int64_t(daysAlive) + shift;
+    if (days > INT32_MAX)
+        days -= (days - INT32_MAX + kAllCycles - 1) / kAllCycles * kAllCycles;
+    else if (days < INT32_MIN)
+        days += (std::int64_t(INT32_MIN) - days + kAllCycles - 1) / kAllCycles * kAllCycles;
+    return std::int32_t(days);
 }
 
 void averageRows(int W, int H, std::int32_t daysAlive, int *rows)

@@ -34,6 +34,22 @@ int daysToCriticalDay(std::int64_t day, int period);
 // apart: 100 |cos(pi delta / period)|, rounded to a whole percentage.
 int compatibilityPercent(std::int64_t delta, int period);
 
+// The first and the last day a chart may start on when it is moved through
+// time: 1 January 1601 and 31 December 9999, as date values.
+constexpr std::int64_t kFirstStartDay = -109205;
+constexpr std::int64_t kLastStartDay = 2958465;
+
+// How many days a chart starting on startDay, daysAlive days after the
+// birth date, moves when asked to move by wanted days: wanted, shortened so
+// that the start stays within kFirstStartDay .. kLastStartDay and the day
+// count within 32 bits; 0 where either already lies beyond the limit it
+// would move toward.
+std::int64_t browseShift(std::int64_t startDay, std::int32_t daysAlive, std::int64_t wanted);
+
+// The day count daysAlive + shift, brought into 32 bits by whole multiples
+// of 23 x 28 x 33 days, which leave all three cycles where they are.
+std::int32_t shiftedDayCount(std::int32_t daysAlive, std::int64_t shift);
+
 // Rows of the average curve (the mean of the three cycles), one per column
 // 10 .. W - 10, drawn as the cycles are: row = H/2 - trunc(mean * H/2).
 // Nothing is written when the box has no curve points.

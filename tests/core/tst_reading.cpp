@@ -25,6 +25,10 @@ private slots:
     void compatibility_data();
     void compatibility();
     void averageLiesAmongTheCycles();
+    void browseShift_data();
+    void browseShift();
+    void shiftedDayCount_data();
+    void shiftedDayCount();
 };
 
 void TestReading::dayAtColumn_data()
@@ -206,6 +210,70 @@ void TestReading::averageLiesAmongTheCycles()
     std::vector<int> rows(414 - 19);
     averageRows(414, 184, 0, rows.data());
     QCOMPARE(rows.front(), 92);
+}
+
+void TestReading::browseShift_data()
+{
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<qint64>("wanted");
+    QTest::addColumn<qint64>("shift");
+    const qint64 may2024 = 45413;
+    QTest::newRow("a day later") << may2024 << 20194 << qint64(1) << qint64(1);
+    QTest::newRow("30 days earlier") << may2024 << 20194 << qint64(-30) << qint64(-30);
+    QTest::newRow("before the birth date is allowed") << may2024 << 3 << qint64(-30) << qint64(-30);
+    QTest::newRow("stops at 31 December 9999") << qint64(kLastStartDay - 10) << 20194 << qint64(30) << qint64(10);
+    QTest::newRow("at 31 December 9999") << qint64(kLastStartDay) << 20194 << qint64(1) << qint64(0);
+    QTest::newRow("stops at 1 January 1601") << qint64(kFirstStartDay + 1) << 0 << qint64(-30) << qint64(-1);
+    QTest::newRow("earlier from 1 January 1601") << qint64(kFirstStartDay) << 0 << qint64(-1) << qint64(0);
+    QTest::newRow("day count stops at the largest") << may2024 << 2147483640 << qint64(30) << qint64(7);
+    QTest::newRow("day count stops at the smallest") << may2024 << int(-2147483647 - 1) + 5 << qint64(-30)
+                                                     << qint64(-5);
+    QTest::newRow("largest day count, earlier") << may2024 << 2147483647 << qint64(-30) << qint64(-30);
+    // A start outside the range (a chart file's) still moves back toward it.
+    QTest::newRow("year 1 moves later") << qint64(-693593) << 0 << qint64(30) << qint64(30);
+    QTest::newRow("year 1 stays, earlier") << qint64(-693593) << 0 << qint64(-1) << qint64(0);
+    QTest::newRow("the nearer limit wins") << qint64(kLastStartDay - 20) << 2147483647 - 3 << qint64(30) << qint64(3);
+}
+
+void TestReading::browseShift()
+{
+    QFETCH(qint64, start);
+    QFETCH(int, days);
+    QFETCH(qint64, wanted);
+    QFETCH(qint64, shift);
+    QCOMPARE(omq::browseShift(start, days, wanted), shift);
+}
+
+void TestReading::shiftedDayCount_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<qint64>("shift");
+    QTest::newRow("within 32 bits") << 20194 << qint64(-3650);
+    QTest::newRow("to the largest") << 2147483647 - 5 << qint64(5);
+    QTest::newRow("beyond the largest") << 2147483647 << qint64(1);
+    QTest::newRow("far beyond the largest") << 2147483647 << qint64(3000000);
+    QTest::newRow("beyond the smallest") << int(-2147483647 - 1) << qint64(-1);
+    QTest::newRow("far beyond the smallest") << int(-2147483647 - 1) << qint64(-3000000);
+}
+
+void TestReading::shiftedDayCount()
+{
+    QFETCH(int, days);
+    QFETCH(qint64, shift);
+    const qint64 wanted = qint64(days) + shift;
+    const std::int32_t got = omq::shiftedDayCount(days, shift);
+    // Exactly the sum where it fits; else the same day of all three cycles,
+    // as near to the sum as 32 bits allow.
+    if (wanted >= INT32_MIN && wanted <= INT32_MAX)
+        QCOMPARE(qint64(got), wanted);
+    QCOMPARE((wanted - got) % (23 * 28 * 33), qint64(0));
+    if (wanted > INT32_MAX)
+        QVERIFY(got > INT32_MAX - 23 * 28 * 33);
+    if (wanted < INT32_MIN)
+        QVERIFY(got < INT32_MIN + 23 * 28 * 33);
+    for (int period : kPeriods)
+        QCOMPARE(omq::cyclePercent(got, period), omq::cyclePercent(wanted, period));
 }
 
 QTEST_GUILESS_MAIN(TestReading)
