@@ -3,6 +3,8 @@
 # server ($xvfb_pid) and removes the folder.
 
 work="$(mktemp -d)"
+# The program's settings go to the scratch folder, never the user's own.
+export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=""
 omq_pid=""
 x11_cleanup() {

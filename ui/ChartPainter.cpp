@@ -4,6 +4,7 @@
 #include "curve.h"
 #include "curvepath.h"
 #include "datevalue.h"
+#include "reading.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>
@@ -15,6 +16,36 @@
 namespace omq {
 
 const std::array<QColor, 3> kCurveColours = {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 0, 255)};
+// From Okabe and Ito's palette for colour-blind readers.
+const std::array<QColor, 3> kColourBlindCurveColours = {QColor(0x00, 0x72, 0xB2), QColor(0xE6, 0x9F, 0x00),
+                                                        QColor(0xCC, 0x79, 0xA7)};
+
+const std::array<QColor, 3> &curveColours(const ChartOptions &options)
+{
+    return options.colourBlind ? kColourBlindCurveColours : kCurveColours;
+}
+
+QColor averageColour(const ChartOptions &options)
+{
+    // Orange beside blue, lime and fuchsia; the palette's bluish green
+    // beside its blue, orange and reddish purple.
+    return options.colourBlind ? QColor(0x00, 0x9E, 0x73) : QColor(255, 128, 0);
+}
+
+QColor todayColour(const ChartOptions &options)
+{
+    return options.colourBlind ? QColor(0xD5, 0x5E, 0x00) : QColor(255, 0, 0);
+}
+
+QColor pointerColour()
+{
+    return QColor(160, 160, 160);
+}
+
+QColor compareColour(const QColor &curve)
+{
+    return QColor((curve.red() + 256) / 2, (curve.green() + 256) / 2, (curve.blue() + 256) / 2);
+}
 
 namespace {
 // The pixels of a horizontal or vertical line from the start point up to,
@@ -63,23 +94,95 @@ void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, 
     }
 }
 
-// Each curve as one path of cubic segments through its knots.
-void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive)
+// A curve as one path of cubic segments through its knots.
+void drawKnotPath(QPainter &canvas, const std::vector<CurveKnot> &knots, const QPen &pen)
 {
-    for (std::size_t c = 0; c < 3; ++c) {
-        const std::vector<CurveKnot> knots = curveKnots(W, H, daysAlive, kPeriods[c]);
-        if (knots.empty())
-            return;
-        QPainterPath path(QPointF(knots[0].x, knots[0].y));
-        for (std::size_t i = 1; i < knots.size(); ++i) {
-            const CurveKnot &a = knots[i - 1], &b = knots[i];
-            const double third = (b.x - a.x) / 3;
-            path.cubicTo(a.x + third, a.y + a.slope * third, b.x - third, b.y - b.slope * third, b.x, b.y);
-        }
-        canvas.setPen(QPen(kCurveColours[c], 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        canvas.setBrush(Qt::NoBrush);
-        canvas.drawPath(path);
+    if (knots.empty())
+        return;
+    QPainterPath path(QPointF(knots[0].x, knots[0].y));
+    for (std::size_t i = 1; i < knots.size(); ++i) {
+        const CurveKnot &a = knots[i - 1], &b = knots[i];
+        const double third = (b.x - a.x) / 3;
+        path.cubicTo(a.x + third, a.y + a.slope * third, b.x - third, b.y - b.slope * third, b.x, b.y);
     }
+    canvas.setPen(pen);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawPath(path);
+}
+
+void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
+{
+    const auto &colours = curveColours(options);
+    if (options.compare)
+        for (std::size_t c = 0; c < 3; ++c)
+            drawKnotPath(canvas, curveKnots(W, H, options.compareDays, kPeriods[c]),
+                         QPen(compareColour(colours[c]), 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+    for (std::size_t c = 0; c < 3; ++c)
+        drawKnotPath(canvas, curveKnots(W, H, daysAlive, kPeriods[c]),
+                     QPen(colours[c], 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (options.average)
+        drawKnotPath(canvas, averageKnots(W, H, daysAlive),
+                     QPen(averageColour(options), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+// A vertical line at the first column of a day, as high as the vertical axis.
+void drawDayLine(QPainter &canvas, int W, int H, int day, const QColor &colour, bool vectors)
+{
+    const int x = columnOfDay(day, W);
+    if (vectors) {
+        canvas.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap));
+        vectorLineTo(canvas, x, 5, x, H - 5);
+        return;
+    }
+    const QRect cover = lineCover(x, 5, x, H - 5);
+    if (!cover.isEmpty())
+        canvas.fillRect(cover, colour);
+}
+
+// Rows a critical day's triangle takes, and the step to the next one above
+// it where cycles share the day.
+constexpr int kMarkRows = 4;
+constexpr int kMarkStep = kMarkRows + 1;
+
+// Small triangles pointing down onto the axis at the first column of each
+// critical day, in the cycle's colour: 7 pixels wide, unlike the 1-pixel
+// black day ticks.
+void drawCriticalMarks(QPainter &canvas, int W, int H, std::int32_t daysAlive, const std::array<QColor, 3> &colours,
+                       bool vectors)
+{
+    const int h = H / 2;
+    for (int k = 0; k < 30; ++k) {
+        const int x = columnOfDay(k, W);
+        int level = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (!isCriticalDay(std::int64_t(daysAlive) + k, kPeriods[c]))
+                continue;
+            const int tip = h - 1 - kMarkStep * level++; // the row of its point
+            if (vectors) {
+                canvas.setPen(Qt::NoPen);
+                canvas.setBrush(colours[c]);
+                const QPointF corners[3] = {{x - 3.0, tip - 3.0}, {x + 4.0, tip - 3.0}, {x + 0.5, tip + 1.0}};
+                canvas.drawPolygon(corners, 3);
+            } else {
+                for (int i = 0; i < kMarkRows; ++i)
+                    canvas.fillRect(QRect(x - i, tip - i, 2 * i + 1, 1), colours[c]);
+            }
+        }
+    }
+}
+
+// What the options add beneath the curves: the pointer's and today's lines
+// and the critical days' marks.
+void drawMarks(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options, bool vectors)
+{
+    if (!hasCurvePoints(W))
+        return;
+    if (options.pointerDay >= 0 && options.pointerDay < 30)
+        drawDayLine(canvas, W, H, options.pointerDay, pointerColour(), vectors);
+    if (options.todayDay >= 0 && options.todayDay < 30)
+        drawDayLine(canvas, W, H, options.todayDay, todayColour(options), vectors);
+    if (options.criticalDays)
+        drawCriticalMarks(canvas, W, H, daysAlive, curveColours(options), vectors);
 }
 
 // An opaque label: its box, then its text in its font, sized in the box's
@@ -163,16 +266,36 @@ void drawAxes(QPainter &canvas, int W, int H)
     drawAxesWith(canvas, W, H, lineTo);
 }
 
-void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
+namespace {
+// The curves of single pixels: a compared person's first, then the three
+// cycles, then their average over them.
+void drawCurvePixels(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
 {
     if (!hasCurvePoints(W))
         return;
     CurvePixels pixels(canvas, QRect(0, 0, W, H));
     std::vector<int> rows(static_cast<std::size_t>(W - 19));
+    const auto &colours = curveColours(options);
+    if (options.compare) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            curveRows(W, H, options.compareDays, kPeriods[c], rows.data());
+            pixels.set(rows, 10, compareColour(colours[c]));
+        }
+    }
     for (std::size_t c = 0; c < 3; ++c) {
         curveRows(W, H, daysAlive, kPeriods[c], rows.data());
-        pixels.set(rows, 10, kCurveColours[c]);
+        pixels.set(rows, 10, colours[c]);
     }
+    if (options.average) {
+        averageRows(W, H, daysAlive, rows.data());
+        pixels.set(rows, 10, averageColour(options));
+    }
+}
+} // namespace
+
+void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
+{
+    drawCurvePixels(canvas, W, H, daysAlive, {});
 }
 
 bool drawsVectors(const QPainter &canvas)
@@ -193,13 +316,14 @@ bool drawsVectors(const QPainter &canvas)
 }
 
 void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const QList<ChartLabel> &labels,
-               const ChartOptions &)
+               const ChartOptions &options)
 {
     const int W = box.width();
     const int H = box.height();
     if (!drawsVectors(canvas)) {
         drawAxes(canvas, W, H);
-        drawCurves(canvas, W, H, data.DaysAlive);
+        drawMarks(canvas, W, H, data.DaysAlive, options, false);
+        drawCurvePixels(canvas, W, H, data.DaysAlive, options);
         for (const ChartLabel &label : labels)
             drawLabel(canvas, label);
         return;
@@ -209,7 +333,8 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     canvas.setRenderHint(QPainter::Antialiasing);
     canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
     drawAxesWith(canvas, W, H, vectorLineTo);
-    drawCurvePaths(canvas, W, H, data.DaysAlive);
+    drawMarks(canvas, W, H, data.DaysAlive, options, true);
+    drawCurvePaths(canvas, W, H, data.DaysAlive, options);
     for (const ChartLabel &label : labels)
         drawLabel(canvas, label);
     canvas.restore();
