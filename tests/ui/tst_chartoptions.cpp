@@ -3,6 +3,7 @@
 // comparing two charts), browsing through time with the keyboard, what a
 // screen reader is told, and the settings file that keeps the options.
 #include "Application.h"
+#include "ChartExport.h"
 #include "ChartPainter.h"
 #include "Childwin.h"
 #include "Locale.h"
@@ -152,6 +153,7 @@ private slots:
     void accessibleTexts();
     void optionsApplyToEveryWindow();
     void optionsPersistAcrossARestart();
+    void vectorsCarryTheOptions();
     void marksAtHighDensity_data();
     void marksAtHighDensity();
     void escapeLeavesNoMenuHint();
@@ -806,6 +808,66 @@ void TestChartOptions::optionsPersistAcrossARestart()
     const int W = chart->PaintBox1->width(), H = chart->PaintBox1->height();
     QCOMPARE(shown.pixel(10, omq::curveRow(10, W, H, 20194, 23)), qRgb(0x00, 0x72, 0xB2));
     QCOMPARE(shown.pixel(firstColumnOf(0, W), 6), qRgb(0xD5, 0x5E, 0x00));
+}
+
+// SVG and PDF draw what the window draws: the same options, as vectors.
+void TestChartOptions::vectorsCarryTheOptions()
+{
+    pinnedToday = k1May2024 + 7;
+    TMDIChild *bob = openDrawnChart("Bob", 10000, k1May2024);
+    bob->BirthDate = k1May2024 - 10000;
+    TMDIChild *ann = openDrawnChart("Ann", -5, k1May2024);
+    ann->BirthDate = k1May2024 + 5;
+    const QString plain = QString::fromUtf8(omq::chartPictureFile(ann, omq::PictureType::Svg));
+    for (const char *item : {"ShowTodayItem", "ShowCriticalItem", "ShowAverageItem", "ColourBlindItem"})
+        setOption(ann, item, true);
+    ann->CompareWith(bob);
+    settleRepaints();
+    const QString svg = QString::fromUtf8(omq::chartPictureFile(ann, omq::PictureType::Svg));
+    const auto groups = [&](const QString &text, const QString &attributes) {
+        return int(text.count(QRegularExpression("<g [^>]*" + attributes)));
+    };
+    QVERIFY(!svg.contains("<image"));
+    // The curves in the palette for colour-blind eyes, none in the usual one.
+    for (const char *colour : {"#0072b2", "#e69f00", "#cc79a7"})
+        QVERIFY2(groups(svg, QString("stroke=\"%1\"[^>]*stroke-linecap=\"round\"").arg(colour)) == 1, colour);
+    QCOMPARE(groups(svg, "stroke=\"#0000ff\""), 0);
+    QCOMPARE(groups(plain, "stroke=\"#0000ff\"[^>]*stroke-linecap=\"round\""), 1);
+    // The average and its legend entry.
+    QCOMPARE(groups(svg, "stroke=\"#009e73\"[^>]*stroke-linecap=\"round\""), 1);
+    QVERIFY(svg.contains(QRegularExpression("<text fill=\"#009e73\"[^>]*>Average<")));
+    // Bob's curves dashed, each in its cycle's colour halfway to white.
+    for (const char *colour : {"#80b9d9", "#f3cf80", "#e6bcd3"})
+        QVERIFY2(groups(svg, QString("stroke=\"%1\"[^>]*stroke-dasharray").arg(colour)) == 1, colour);
+    // Today's line.
+    QCOMPARE(groups(svg, "stroke=\"#d55e00\"[^>]*stroke-linecap=\"butt\""), 1);
+    // A filled triangle for each critical day: born on day 5, the physical
+    // cycle has three, the others two each.
+    QCOMPARE(groups(svg, "fill=\"#0072b2\"[^>]*stroke=\"none\""), 3);
+    QCOMPARE(groups(svg, "fill=\"#e69f00\"[^>]*stroke=\"none\""), 2);
+    QCOMPARE(groups(svg, "fill=\"#cc79a7\"[^>]*stroke=\"none\""), 2);
+    // None of it in the plain chart.
+    for (const char *colour : {"#009e73", "#d55e00", "#80b9d9"})
+        QVERIFY2(!plain.contains(colour), colour);
+    // The PDF shows the same colours.
+    const QString pdf = env_->folder.filePath("ann.pdf");
+    writeBytes(pdf, omq::chartPictureFile(ann, omq::PictureType::Pdf));
+    if (!hasTool("pdftoppm"))
+        QSKIP("pdftoppm (poppler-utils) is missing");
+    QVERIFY(runTool("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, env_->folder.filePath("ann")}));
+    const QImage page(env_->folder.filePath("ann.png"));
+    QVERIFY(!page.isNull());
+    const auto near = [&](QRgb want) {
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb p = page.pixel(x, y);
+                if (qAbs(qRed(p) - qRed(want)) < 12 && qAbs(qGreen(p) - qGreen(want)) < 12 && qAbs(qBlue(p) - qBlue(want)) < 12)
+                    return true;
+            }
+        return false;
+    };
+    for (QRgb colour : {qRgb(0x00, 0x9E, 0x73), qRgb(0xD5, 0x5E, 0x00), qRgb(0x00, 0x72, 0xB2)})
+        QVERIFY2(near(colour), qPrintable(QString::number(colour, 16)));
 }
 
 void TestChartOptions::marksAtHighDensity_data()
