@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -47,6 +48,31 @@ std::string displayProblem()
     }
 #endif
     return {};
+}
+
+// A word as the shell reads it back.
+std::string shellQuoted(const std::string &word)
+{
+    const bool plain = !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                                "0123456789_./=:,+-@%") == std::string::npos;
+    if (plain)
+        return word;
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// What to do without a display: the same command under xvfb-run where it
+// is installed.
+std::string headlessAdvice(int argc, char **argv)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        return "start it from a desktop session (or install the xvfb package to run it headless with xvfb-run)";
+    std::string command = "xvfb-run -a";
+    for (int i = 0; i < argc; ++i)
+        command += " " + shellQuoted(argv[i]);
+    return "start it from a desktop session, or headless with: " + command;
 }
 } // namespace
 
@@ -102,8 +128,7 @@ int Run(int argc, char **argv)
         return RunExport(commandLine, argc, argv);
     const std::string problem = displayProblem();
     if (!problem.empty()) {
-        std::fprintf(stderr, "omq: %s; start it from a desktop session, or headless with: xvfb-run -a %s\n",
-                     problem.c_str(), argc > 0 ? argv[0] : "omq");
+        std::fprintf(stderr, "omq: %s; %s\n", problem.c_str(), headlessAdvice(argc, argv).c_str());
         return 1;
     }
     QApplication app(argc, argv);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the program (installing what is missing) and starts it.
+# Builds the program (installing what is missing) and starts it in the
+# caller's folder: chart files are named relative to it, and omq.ini is read
+# and written there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-bash scripts/setup.sh build
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+bash "$root/scripts/setup.sh" build
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build"
 
 # Without a display the program says so in one line, and how to run it headless.
-exec build/app/omq "$@"
+exec "$root/build/app/omq" "$@"

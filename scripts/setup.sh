@@ -6,14 +6,16 @@ set -euo pipefail
 
 profile="${1:-build}"
 
+# xvfb and xauth: xvfb-run, which the program suggests where there is no display.
 build_pkgs=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libfontconfig-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dancingscript libbenchmark-dev
+  xvfb xauth
 )
 test_pkgs=(
-  xvfb xauth xdotool x11-apps imagemagick poppler-utils libxml2-utils desktop-file-utils
+  xdotool x11-apps x11-utils openbox imagemagick poppler-utils libxml2-utils desktop-file-utils
   cups cups-client cups-bsd printer-driver-cups-pdf
   clang libclang-rt-14-dev
   fonts-noto-cjk

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Placement.h"
 #include "unit2.h"
 
 #include <QFontDatabase>
@@ -117,6 +118,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), Timer1(new QTimer(this)
 {
     AboutBox = this;
     setupUi(this);
+    ApplyFontPixelSizes(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);
@@ -125,6 +127,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), Timer1(new QTimer(this)
     connect(Timer1, &QTimer::timeout, this, [this] { Handle([&] { Timer1Timer(Timer1); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { Handle([&] { Timer2Timer(Timer2); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Handle([&] { Button1Click(Button1); }); });
+    new TOuterPlacement(this, QSize(), TOuterPlacement::KeepLastPlace);
     FormCreate(this);
 }
 
@@ -150,8 +153,8 @@ void TAboutBox::showEvent(QShowEvent *event)
 void TAboutBox::chooseCreditFace()
 {
     // The script face where installed, else a script face of the system's,
-    // else the form's face in italic. Looked up at the first showing: the
-    // list of the system's faces costs time at start-up.
+    // else the form's face in italic, at the form's size. Looked up at the
+    // first showing: the list of the system's faces costs time at start-up.
     if (faceChosen_)
         return;
     faceChosen_ = true;
@@ -163,7 +166,6 @@ void TAboutBox::chooseCreditFace()
             break;
         }
     }
-    credit.setPixelSize(19);
     Label1->setFont(credit);
     Label1->adjustSize();
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <vector>
 
 namespace omq {
@@ -202,25 +203,36 @@ void drawLabel(QPainter &canvas, const ChartLabel &label)
 // backing store, an image being rendered), the pixels are written directly,
 // clipped to the box and to the area being painted: through QPainter each
 // point costs some twenty times more, more than its sine.
+//
+// High-density screens: where the painter scales (the backing store and
+// grabs at a device pixel ratio other than 1), a point is the block of
+// device pixels that its logical pixel covers, its edges rounded as a filled
+// rectangle's are, so that the curves scale as the axes and labels do. At
+// scale 1 the block is the single pixel.
 class CurvePixels {
 public:
     CurvePixels(QPainter &canvas, const QRect &box) : canvas_(canvas)
     {
-        QPaintEngine *engine = canvas.paintEngine();
         const QTransform t = canvas.deviceTransform();
+        scaled_ = t.type() > QTransform::TxTranslate;
+        QPaintEngine *engine = canvas.paintEngine();
+        // Straight into the image: translation, and the same positive scale
+        // both ways.
         if (!engine || engine->type() != QPaintEngine::Raster || canvas.hasClipping()
-            || t.type() > QTransform::TxTranslate || !engine->paintDevice()
+            || t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0 || !engine->paintDevice()
             || engine->paintDevice()->devType() != QInternal::Image)
             return;
         auto *image = static_cast<QImage *>(engine->paintDevice());
         if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32
             && image->format() != QImage::Format_ARGB32_Premultiplied)
             return;
+        scale_ = t.m11();
+        origin_ = QPointF(t.dx(), t.dy());
         offset_ = QPoint(qRound(t.dx()), qRound(t.dy()));
         QRegion clip = engine->systemClip();
         if (clip.isEmpty())
             clip = QRegion(image->rect());
-        clip &= box.translated(offset_) & image->rect();
+        clip &= (scaled_ ? block(box) : box.translated(offset_)) & image->rect();
         clip_.assign(clip.begin(), clip.end());
         // Once here rather than per pixel: scanLine() checks for sharing.
         bits_ = image->bits();
@@ -231,6 +243,11 @@ public:
     void set(const std::vector<int> &rows, int firstColumn, const QColor &colour)
     {
         if (!image_) {
+            if (scaled_) {
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    canvas_.fillRect(firstColumn + int(i), rows[i], 1, 1, colour);
+                return;
+            }
             points_.clear();
             for (std::size_t i = 0; i < rows.size(); ++i)
                 points_.emplace_back(firstColumn + int(i), rows[i]);
@@ -239,6 +256,11 @@ public:
             return;
         }
         const QRgb rgb = colour.rgb();
+        if (scaled_) {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                fill(block(QRect(firstColumn + int(i), rows[i], 1, 1)), rgb);
+            return;
+        }
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int x = firstColumn + int(i) + offset_.x(), y = rows[i] + offset_.y();
             for (const QRect &r : clip_) {
@@ -251,10 +273,35 @@ public:
     }
 
 private:
+    // The device pixels that a logical rectangle covers, as the raster
+    // engine rounds the edges of a filled rectangle.
+    QRect block(const QRect &r) const
+    {
+        const int left = qRound(r.x() * scale_ + origin_.x());
+        const int top = qRound(r.y() * scale_ + origin_.y());
+        const int right = qRound((r.x() + r.width()) * scale_ + origin_.x());
+        const int bottom = qRound((r.y() + r.height()) * scale_ + origin_.y());
+        return QRect(left, top, right - left, bottom - top);
+    }
+
+    void fill(const QRect &block, QRgb rgb)
+    {
+        for (const QRect &r : clip_) {
+            const QRect part = block & r;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                QRgb *line = reinterpret_cast<QRgb *>(image_->scanLine(y));
+                std::fill(line + part.left(), line + part.right() + 1, rgb);
+            }
+        }
+    }
+
     QPainter &canvas_;
     QImage *image_ = nullptr;
     uchar *bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
+    bool scaled_ = false;
+    qreal scale_ = 1;
+    QPointF origin_;
     QPoint offset_;
     std::vector<QRect> clip_;
     std::vector<QPoint> points_;

@@ -31,6 +31,7 @@ double (*TMDIChild::Today)() = omq::today;
 TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
+    ApplyFontPixelSizes(this);
     // uic creates the laid-out paint box after the labels; the labels must
     // lie above it.
     PaintBox1->lower();

@@ -13,6 +13,20 @@ bool IsPlainEscape(const QKeyEvent *event)
     return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
 }
 
+void ApplyFontPixelSizes(QWidget *form)
+{
+    QList<QWidget *> widgets{form};
+    widgets += form->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->dynamicPropertyNames().contains("fontPixelSize"))
+            continue;
+        const QVariant size = w->property("fontPixelSize");
+        QFont font = w->font();
+        font.setPixelSize(size.toInt());
+        w->setFont(font);
+    }
+}
+
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
 }
@@ -28,6 +42,13 @@ void TPaintBox::paintEvent(QPaintEvent *)
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+}
+
+void TLabel::setFontPixelSize(int pixels)
+{
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
 }
 
 void TLabel::setCaption(const QString &caption)

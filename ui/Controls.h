@@ -11,6 +11,13 @@ class QPainter;
 // Escape with no modifier: dialogs without a cancel button ignore it.
 bool IsPlainEscape(const QKeyEvent *event);
 
+// Forms give character heights in pixels, as the property "fontPixelSize"
+// (uic knows only point sizes, and 8 point is 10.67 pixels, not 11): a
+// TLabel's own, and a dynamic property elsewhere, which this sets on the form
+// and its controls. They are logical pixels, so they still scale on
+// high-density screens.
+void ApplyFontPixelSizes(QWidget *form);
+
 class TPaintBox : public QWidget {
     Q_OBJECT
 
@@ -31,9 +38,13 @@ private:
 
 class TLabel : public QLabel {
     Q_OBJECT
+    // Set by the forms: the character height in pixels.
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
+    int fontPixelSize() const { return font().pixelSize(); }
+    void setFontPixelSize(int pixels);
     // Sets the caption and fits the label to it; an equal caption changes nothing.
     void setCaption(const QString &caption);
     QString caption() const { return text(); }

@@ -3,11 +3,13 @@
 #include "About.h"
 #include "Application.h"
 #include "Childwin.h"
+#include "Controls.h"
 #include "FileDialogs.h"
 #include "HelpViewer.h"
 #include "HintTracker.h"
 #include "Locale.h"
 #include "MdiArrange.h"
+#include "Placement.h"
 #include "Printing.h"
 #include "ui_Main.h"
 #include "unit2.h"
@@ -25,9 +27,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -46,8 +46,10 @@ TMainForm::TMainForm(QWidget *parent)
 {
     MainForm = this;
     ui->setupUi(this);
+    ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
     bindCommands();
+    new TOuterPlacement(this, kOuterSize, TOuterPlacement::KeepLastPlace);
     FormCreate(this);
 }
 
@@ -106,23 +108,8 @@ void TMainForm::bindCommands()
 void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (placed_ || event->spontaneous())
-        return;
-    placed_ = true;
-    // Size the frame, not the client area, and centre it; the frame's
-    // thickness may only be known once the window manager has framed it.
-    const auto place = [this] {
-        const QSize frame = frameGeometry().size() - size();
-        resize(kOuterSize - frame);
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
-    };
-    place();
-    QTimer::singleShot(0, this, [this, place] {
-        if (frameGeometry().size() != kOuterSize)
-            place();
-    });
-    UpdateMenuItems(this);
+    if (!event->spontaneous())
+        UpdateMenuItems(this);
 }
 
 // ---- chart windows ----
@@ -260,9 +247,9 @@ void TMainForm::PrintPicture(QPrinter &printer)
     // A job still open on the printer: said before anything is captured.
     if (printer.printerState() == QPrinter::Active)
         throw omq::Error(omq::msg::PrintingInProgress);
-    // Straight after the dialog, without a repaint in between: the screen as
-    // it stands.
-    const QImage capture = omq::captureWindow(this);
+    // The screen as it stands once the dialog is gone: our windows repainted
+    // where it stood, its frame taken away.
+    const QImage capture = omq::captureWindowRepainted(this);
     omq::printPicture(printer, omq::toIndexed8(capture));
 }
 

@@ -72,7 +72,6 @@ private:
     std::unique_ptr<TPrintDialog> printDialog_;
     QList<QAction *> windowListActions_;
     QObject *dyingWindow_ = nullptr;
-    bool placed_ = false;
 };
 
 extern TMainForm *MainForm;

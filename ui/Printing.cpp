@@ -3,30 +3,100 @@
 #include "errors.h"
 #include "printsize.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace omq {
 
-QImage captureWindow(QWidget *window)
+namespace {
+// The screen in the window's outer rectangle; null where it cannot be read.
+QImage grabScreen(QWidget *window)
 {
     const QRect frame = window->frameGeometry();
-    QImage capture;
-    if (QScreen *screen = window->screen()) {
-        // Screen coordinates of this screen's virtual desktop.
-        capture = screen->grabWindow(0, frame.x() - screen->geometry().x(), frame.y() - screen->geometry().y(),
-                                     frame.width(), frame.height())
-                      .toImage();
-    }
-    if (capture.isNull() || capture.size() != frame.size())
-        capture = window->grab().toImage();
+    QScreen *screen = window->screen();
+    if (!screen)
+        return {};
+    // Screen coordinates of this screen's virtual desktop.
+    QImage capture = screen->grabWindow(0, frame.x() - screen->geometry().x(), frame.y() - screen->geometry().y(),
+                                        frame.width(), frame.height())
+                         .toImage();
+    if (capture.isNull() || capture.deviceIndependentSize().toSize() != frame.size())
+        return {};
     return capture.convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the capture shows, in the client area, the window as it renders
+// itself now: repainted where a dialog stood, nothing of the dialog left.
+// At a fractional scale the frame's width rounds either way: the client area
+// is looked for a device pixel or two around where it should stand.
+bool showsTheWindow(QWidget *window, const QImage &capture)
+{
+    const QImage rendered = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint expected = (window->geometry().topLeft() - window->frameGeometry().topLeft()) * capture.devicePixelRatio();
+    const auto matches = [&](QPoint offset) {
+        const QRect part = rendered.rect() & capture.rect().translated(-offset);
+        if (part.width() < rendered.width() - 4 || part.height() < rendered.height() - 4)
+            return false;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto *mine = reinterpret_cast<const QRgb *>(rendered.constScanLine(y));
+            const auto *shown = reinterpret_cast<const QRgb *>(capture.constScanLine(y + offset.y())) + offset.x();
+            if (!std::equal(mine + part.left(), mine + part.right() + 1, shown + part.left()))
+                return false;
+        }
+        return true;
+    };
+    if (matches(expected))
+        return true;
+    const int reach = capture.devicePixelRatio() == qRound(capture.devicePixelRatio()) ? 0 : 2;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if ((dx || dy) && matches(expected + QPoint(dx, dy)))
+                return true;
+    return false;
+}
+} // namespace
+
+QImage captureWindow(QWidget *window)
+{
+    const QImage capture = grabScreen(window);
+    return capture.isNull() ? window->grab().toImage().convertToFormat(QImage::Format_RGB32) : capture;
+}
+
+QImage captureWindowRepainted(QWidget *window, int limitMs)
+{
+    // The offscreen platform shows nothing but our windows, and makes up the
+    // frame's pixels.
+    const bool onlyOurs = QGuiApplication::platformName() == QLatin1String("offscreen");
+    QElapsedTimer clock;
+    clock.start();
+    QImage last;
+    for (;;) {
+        // Our windows handle their expose events and paint; the user's input
+        // waits.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QImage now = grabScreen(window);
+        if (now.isNull())
+            return captureWindow(window);
+        if (onlyOurs)
+            return now;
+        // A window manager draws the focused window's frame apart: it takes
+        // the dialog's frame away and gives the focus back.
+        const bool framed = window->frameGeometry() != window->geometry();
+        const bool atRest = now == last && (!framed || QGuiApplication::focusWindow()) && showsTheWindow(window, now);
+        if (atRest || clock.elapsed() >= limitMs)
+            return now;
+        last = now;
+        QThread::msleep(20);
+    }
 }
 
 QImage toIndexed8(const QImage &picture)

@@ -12,6 +12,14 @@ namespace omq {
 // Where the screen cannot be read (Wayland, offscreen), the window itself.
 QImage captureWindow(QWidget *window);
 
+// The same once the screen shows the window as it stands: after a dialog
+// closes, the screen keeps its pixels until the windows beneath have
+// repainted and the window manager has taken its frame away. Lets our
+// windows paint, and captures again until the client area on screen is what
+// the window painted, one of our windows has the focus back, and the picture
+// holds still; after limitMs it takes what the screen shows.
+QImage captureWindowRepainted(QWidget *window, int limitMs = 1500);
+
 // 8 bits per pixel with at most 256 colours: exact for a picture of 256
 // colours or fewer; otherwise its 256 commonest colours, each pixel taking
 // the nearest of them, without dithering.

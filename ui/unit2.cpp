@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "HintTracker.h"
+#include "Placement.h"
 #include "datevalue.h"
 #include "Locale.h"
 #include "errors.h"
@@ -27,6 +28,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint
 {
     Form1 = this;
     setupUi(this);
+    ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
     connect(Date1, &TDatePicker::OnChange, this, [this](QObject *s) { Handle([&] { Date1Change(s); }); });
     connect(Date2, &TDatePicker::OnChange, this, [this](QObject *s) { Handle([&] { Date2Change(s); }); });
@@ -38,6 +40,9 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint
         done(mrOk);
     });
     connect(Button2, &QPushButton::clicked, this, [this] { Handle([&] { Button2Click(Button2); }); });
+    for (TDatePicker *picker : {Date1, Date2})
+        picker->installEventFilter(this);
+    new TOuterPlacement(this, QSize(), TOuterPlacement::KeepLastPlace);
     FormCreate(this);
 }
 
@@ -112,6 +117,8 @@ void TForm1::dateRule()
         return;
     QMessageBox box(QMessageBox::NoIcon, Application->Title, MessageText(omq::msg::BirthAfterStart), QMessageBox::Ok);
     box.setObjectName("DateRuleBox");
+    new TOuterPlacement(&box, QSize(), TOuterPlacement::CentreEveryTime);
+    ++ruleShown_;
     box.exec();
     Date1->SetDate(omq::today() - 2);
     Date2->SetDate(omq::today());
@@ -144,6 +151,23 @@ void TForm1::Button2Click(QObject *)
 void TForm1::reject()
 {
     done(mrCancel);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in a date picker commits the typed date, then presses OK. Where
+    // that date brings up the date rule, the dialog stays open with the
+    // reset dates, as it does when OK is clicked with the mouse.
+    if (event->type() == QEvent::KeyPress && (watched == Date1 || watched == Date2)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const int shown = ruleShown_;
+            static_cast<TDatePicker *>(watched)->interpretText();
+            if (ruleShown_ != shown)
+                return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

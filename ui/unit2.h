@@ -29,12 +29,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void dateRule();
     void fitButtons();
 
     bool buttonsFitted_ = false;
+
+    // How many times the date rule's message has shown.
+    int ruleShown_ = 0;
 };
 
 extern TForm1 *Form1;

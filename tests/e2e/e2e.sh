@@ -20,6 +20,7 @@ fail() {
   import -window root "$shot" 2>/dev/null
   echo "e2e: FAILED at '$step': $*"
   echo "e2e: screenshot saved at $shot"
+  keep_logs "$artifacts" e2e
   exit 1
 }
 
@@ -34,7 +35,7 @@ colour_count() { # image, colour as #RRGGBB
 }
 
 # A display of our own, on a free number.
-start_xvfb || { echo "e2e: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+start_xvfb || { echo "e2e: Xvfb did not start: $(cat "$work/xvfb.log")"; keep_logs "$artifacts" e2e; exit 1; }
 echo "e2e: X server on $DISPLAY"
 
 # The program, in a fresh current folder, under the C locale (month/day/year).
@@ -58,6 +59,7 @@ for colour in '#0000FF' '#00FF00' '#FF00FF' '#FF0000'; do
   n=$(colour_count "$work/chart.png" "$colour")
   [[ "$n" -gt 0 ]] || { cp "$work/chart.png" "$artifacts/e2e-chart.png"; fail "no pixel of $colour in the chart (see e2e-chart.png)"; }
 done
+blue_at_1=$(colour_count "$work/chart.png" '#0000FF')
 
 step="omq.ini"
 printf 'Dude\r\n1/16/1969\r\n' | cmp -s - omq.ini || fail "omq.ini holds $(od -c omq.ini | head -3)"
@@ -137,4 +139,31 @@ wait "$omq_pid"
 rc=$?
 omq_pid=""
 [[ $rc -eq 0 ]] || fail "the program ended with status $rc: $(tail -5 "$work/omq.log")"
+
+step="scale 2"
+# On a screen of twice the density the same fresh chart is the 1x chart
+# with every pixel doubled both ways, curve points included.
+mkdir "$work/run2" && cd "$work/run2"
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 QT_SCALE_FACTOR=2 "$omq" >"$work/omq.log" 2>&1 &
+omq_pid=$!
+main=$(wait_window '^Omnira Biorhythm$') || fail "no main window at scale 2"
+keys F2
+dialog=$(wait_window '^Enter your data$') || fail "the data entry dialog did not appear at scale 2"
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool key Return
+wait_gone '^Enter your data$' || fail "the dialog did not close on Enter at scale 2"
+sleep 1
+import -window "$main" "$work/chart2.png" || fail "no screenshot of the main window at scale 2"
+blue_at_2=$(colour_count "$work/chart2.png" '#0000FF')
+# About four times as many: labels cover the same share of the curve at
+# both scales, and the legend's blue text, crisper at twice the size, adds
+# a little. One device pixel per point would give about twice as many.
+if (( blue_at_2 * 10 < blue_at_1 * 35 || blue_at_2 * 10 > blue_at_1 * 48 )); then
+  cp "$work/chart.png" "$artifacts/e2e-chart.png"
+  cp "$work/chart2.png" "$artifacts/e2e-chart-at-2.png"
+  fail "blue pixels: $blue_at_1 at scale 1, $blue_at_2 at scale 2 (see e2e-chart*.png)"
+fi
+keys alt+f x
+for _ in $(seq 1 50); do kill -0 "$omq_pid" 2>/dev/null || break; sleep 0.1; done
+omq_pid=""
 echo "e2e: passed"

@@ -13,6 +13,7 @@ fail() {
   mkdir -p "$artifacts"
   [[ -n "${DISPLAY:-}" ]] && import -window root "$artifacts/install-failure.png" 2>/dev/null &&
     echo "install: screenshot saved at $artifacts/install-failure.png"
+  keep_logs "$artifacts" install
   echo "install: FAILED: $*"
   exit 1
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -191,6 +192,39 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
     f.write(bytes);
+}
+
+MountedFolder::MountedFolder(const QString &path) : path(path)
+{
+    QDir().mkpath(path);
+}
+
+MountedFolder::~MountedFolder()
+{
+    if (mounted_)
+        QProcess::execute("umount", {path});
+}
+
+bool MountedFolder::makeReadOnly()
+{
+    mounted_ = QProcess::execute("mount", {"--bind", path, path}) == 0;
+    return mounted_ && QProcess::execute("mount", {"-o", "remount,ro,bind", path}) == 0;
+}
+
+bool MountedFolder::makeSmall(int kib)
+{
+    mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", QString("size=%1k").arg(kib), "tmpfs", path}) == 0;
+    return mounted_;
+}
+
+void MountedFolder::fillUp()
+{
+    QFile filler(path + "/filler");
+    if (!filler.open(QIODevice::WriteOnly))
+        qFatal("cannot fill %s", qPrintable(path));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
 }
 
 TMDIChild *openDrawnChart(const QString &name, std::int32_t days, double start)

@@ -106,5 +106,27 @@ bool waitFor(const std::function<bool()> &cond, int ms = 3000);
 QByteArray fileBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);
 
+// A folder mounted for a failure (needs root), unmounted when it goes.
+// Each make… returns false where the machine refuses the mount; tests skip.
+class MountedFolder {
+public:
+    explicit MountedFolder(const QString &path);
+    ~MountedFolder();
+    MountedFolder(const MountedFolder &) = delete;
+    MountedFolder &operator=(const MountedFolder &) = delete;
+
+    // What the folder holds now, read-only from here on.
+    bool makeReadOnly();
+    // An empty file system of this size in its place.
+    bool makeSmall(int kib);
+    // Fills the file system with one file until nothing more fits.
+    void fillUp();
+
+    const QString path;
+
+private:
+    bool mounted_ = false;
+};
+
 // A new chart window with this record, drawn and with its labels placed.
 TMDIChild *openDrawnChart(const QString &name, std::int32_t days, double start);

@@ -4,10 +4,38 @@
 #include "TestKit.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QFontDatabase>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+
+namespace {
+// The device pixels that a logical pixel covers at a scale, its edges rounded
+// as a filled rectangle's are.
+QRect blockOf(int x, int y, qreal scale, QPoint origin = {})
+{
+    const auto edge = [&](int v, int o) { return qRound((v + o) * scale); };
+    return QRect(QPoint(edge(x, origin.x()), edge(y, origin.y())),
+                 QPoint(edge(x + 1, origin.x()) - 1, edge(y + 1, origin.y()) - 1));
+}
+
+// Where a logical pixel's block in the device picture is not all its colour.
+QString blocksFilled(const QImage &device, const QImage &logical, const QRect &part, qreal scale, QPoint origin = {})
+{
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QRect block = blockOf(x, y, scale, origin);
+            for (int by = block.top(); by <= block.bottom(); ++by)
+                for (int bx = block.left(); bx <= block.right(); ++bx)
+                    if ((device.pixel(bx, by) | 0xff000000u) != (logical.pixel(x, y) | 0xff000000u))
+                        return QString("(%1,%2): device (%3,%4) is %5, not %6")
+                            .arg(x).arg(y).arg(bx).arg(by)
+                            .arg(device.pixel(bx, by), 8, 16).arg(logical.pixel(x, y), 8, 16);
+        }
+    return {};
+}
+} // namespace
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -28,6 +56,9 @@ private slots:
     void closingStopsBothTimers();
     void escapeDoesNothing();
     void secondShowing();
+    void starBlocks_data();
+    void starBlocks();
+    void starBlocksOnScreen();
 
 private:
     std::unique_ptr<ProgramFixture> fixture_;
@@ -241,6 +272,64 @@ void TestAbout::secondShowing()
     QVERIFY(stars > 10);
     QVERIFY(left.x() < 277);
     QVERIFY(black);
+}
+
+void TestAbout::starBlocks_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void TestAbout::starBlocks()
+{
+    // On a high-density screen each star fills its logical pixel.
+    QFETCH(qreal, scale);
+    AboutBox->Random().seed(777);
+    AboutBox->Panel1->Clear();
+    for (int i = 0; i < 300; ++i)
+        AboutBox->Timer1Timer(AboutBox->Timer1);
+    // Neighbours of other colours, so that blocks must tile.
+    for (int x = 0; x < 12; ++x)
+        AboutBox->Panel1->SetPixel(100 + x, 40, x % 2 ? QColor(255, 255, 0) : QColor(0, 0, 255));
+    const QImage field = AboutBox->Panel1->Picture();
+    QImage shown(qCeil(281 * scale), qCeil(153 * scale), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(scale);
+    shown.fill(Qt::red);
+    AboutBox->Panel1->render(&shown);
+    shown.setDevicePixelRatio(1);
+    const QString wrong = blocksFilled(shown, field, field.rect(), scale);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestAbout::starBlocksOnScreen()
+{
+    // Run with QT_SCALE_FACTOR set: stars set one by one while the box shows.
+    AboutBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    AboutBox->Timer1->stop();
+    AboutBox->Timer2->stop();
+    const qreal scale = AboutBox->devicePixelRatio();
+    if (scale == 1) {
+        AboutBox->hide();
+        QSKIP("needs a scale other than 1 (QT_SCALE_FACTOR)");
+    }
+    AboutBox->Panel1->Clear();
+    QCoreApplication::processEvents();
+    for (int x = 0; x < 15; ++x)
+        AboutBox->Panel1->SetPixel(20 + x, 10 + x / 3, QColor::fromHsv(x * 24, 255, 255));
+    AboutBox->Panel1->SetPixel(200, 30, Qt::white);
+    QCoreApplication::processEvents();
+    QPaintDevice *device = AboutBox->backingStore() ? AboutBox->backingStore()->paintDevice() : nullptr;
+    QVERIFY(device && device->devType() == QInternal::Image);
+    QImage screen = static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
+    screen.setDevicePixelRatio(1);
+    const QString wrong = blocksFilled(screen, AboutBox->Panel1->Picture(), QRect(18, 8, 190, 25), scale,
+                                       AboutBox->Panel1->pos());
+    AboutBox->hide();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_MAIN(TestAbout)

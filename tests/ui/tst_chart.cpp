@@ -92,6 +92,55 @@ QString firstDifference(const QImage &a, const QImage &b)
     return {};
 }
 
+// The device pixels that a logical pixel covers at a scale: its edges
+// rounded as a filled rectangle's are, so that blocks tile without gaps.
+QRect blockOf(int x, int y, qreal scale, QPointF offset = {})
+{
+    const int left = qRound(x * scale + offset.x()), right = qRound((x + 1) * scale + offset.x());
+    const int top = qRound(y * scale + offset.y()), bottom = qRound((y + 1) * scale + offset.y());
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// A logical picture as a screen at that scale shows it: each pixel a block.
+QImage scaledUp(const QImage &logical, qreal scale, QSize device)
+{
+    QImage img(device, QImage::Format_RGB32);
+    img.fill(kWhite);
+    for (int y = 0; y < logical.height(); ++y)
+        for (int x = 0; x < logical.width(); ++x) {
+            const QRect block = blockOf(x, y, scale) & img.rect();
+            for (int by = block.top(); by <= block.bottom(); ++by)
+                for (int bx = block.left(); bx <= block.right(); ++bx)
+                    img.setPixel(bx, by, logical.pixel(x, y));
+        }
+    return img;
+}
+
+// Every curve point that shows in the logical chart fills its whole block
+// in the device picture; empty when so, else the first point that does not.
+QString curveBlocksFilled(const QImage &device, int W, int H, std::int32_t days, qreal scale, QPointF offset = {},
+                          const QRegion &covered = {})
+{
+    const QImage logical = expectedChart(W, H, days);
+    int checked = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int x = 10; x <= W - 10; ++x) {
+            const int y = omq::curveRow(x, W, H, days, omq::kPeriods[c]);
+            if (y < 0 || y >= H || logical.pixel(x, y) != kCurve[c])
+                continue; // off the box, or under a later curve
+            const QRect block = blockOf(x, y, scale, offset);
+            if (covered.intersects(block))
+                continue;
+            ++checked;
+            for (int by = block.top(); by <= block.bottom(); ++by)
+                for (int bx = block.left(); bx <= block.right(); ++bx)
+                    if (device.pixel(bx, by) != kCurve[c])
+                        return QString("curve %1, point (%2,%3): device pixel (%4,%5) is %6")
+                            .arg(c).arg(x).arg(y).arg(bx).arg(by).arg(device.pixel(bx, by), 8, 16);
+        }
+    return checked > 3 * (W - 19) / 2 ? QString() : QString("only %1 points seen").arg(checked);
+}
+
 // Lets the repaints that label changes cause run to their end.
 void settle()
 {
@@ -123,9 +172,13 @@ private slots:
     void dateLabels();
     void titleAndMarks();
     void labelsComeToRest();
+    void titleAtElevenPixels();
     void labelsHideWhatLiesBeneath();
     void onScreenRepaintKeepsLabels();
     void repaintsStop();
+    void highDensity_data();
+    void highDensity();
+    void highDensityOnScreen();
 
 private:
     std::unique_ptr<ProgramFixture> fixture_;
@@ -360,6 +413,22 @@ void TestChart::labelsComeToRest()
     QCOMPARE(c->Label4->y(), 296 - 20);
 }
 
+void TestChart::titleAtElevenPixels()
+{
+    // The title's character height is 11 pixels (8 point at 96 dpi): as
+    // wide as its caption in that face, and centred by that width.
+    auto c = chartOf(414, 184, 0, omq::encodeDate(2000, 1, 1), "Ann");
+    settle();
+    QLabel reference(c->Label1->text());
+    QFont face("Times New Roman");
+    face.setBold(true);
+    face.setPixelSize(11);
+    reference.setFont(face);
+    reference.adjustSize();
+    QCOMPARE(c->Label1->size(), reference.size());
+    QCOMPARE(c->Label1->x(), 414 / 2 - reference.width() / 2);
+}
+
 void TestChart::labelsHideWhatLiesBeneath()
 {
     auto c = chartOf(414, 184, 10000, omq::encodeDate(2000, 1, 1), "Ann");
@@ -439,6 +508,75 @@ void TestChart::repaintsStop()
     paints = 0;
     QTest::qWait(100);
     QCOMPARE(paints, 0);
+}
+
+void TestChart::highDensity_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("target");
+    for (qreal scale : {1.25, 1.5, 2.0})
+        for (const char *target : {"image", "premultiplied image", "24-bit image", "pixmap"})
+            QTest::addRow("%s at %g", target, scale) << scale << QString(target);
+}
+
+void TestChart::highDensity()
+{
+    // At a scale s the chart is the 1x chart with each pixel made a block,
+    // curve points included: whether the pixels are written straight into
+    // an image or go through the painter.
+    QFETCH(qreal, scale);
+    QFETCH(QString, target);
+    const int W = 416, H = 184, days = 10000;
+    auto c = chartOf(W, H, days);
+    const QSize device(qCeil(W * scale), qCeil(H * scale));
+    QImage shown;
+    if (target == "pixmap") {
+        QPixmap pixmap(device);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::white);
+        c->PaintBox1->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+        shown = pixmap.toImage();
+    } else {
+        const QImage::Format format = target == "image" ? QImage::Format_RGB32
+                                    : target == "premultiplied image" ? QImage::Format_ARGB32_Premultiplied
+                                                                      : QImage::Format_RGB888;
+        shown = QImage(device, format);
+        shown.setDevicePixelRatio(scale);
+        shown.fill(Qt::white);
+        c->PaintBox1->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    shown = shown.convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    QVERIFY2(curveBlocksFilled(shown, W, H, days, scale).isEmpty(), qPrintable(curveBlocksFilled(shown, W, H, days, scale)));
+    const QImage expected = scaledUp(expectedChart(W, H, days), scale, device);
+    QVERIFY2(shown == expected, qPrintable(firstDifference(shown, expected)));
+}
+
+void TestChart::highDensityOnScreen()
+{
+    // Run with QT_SCALE_FACTOR set: the window's own pixels and its grab.
+    auto c = chartOf(414, 184, 10000, omq::encodeDate(2000, 1, 1), "Ann");
+    settle();
+    const qreal scale = c->devicePixelRatio();
+    if (scale == 1)
+        QSKIP("needs a scale other than 1 (QT_SCALE_FACTOR)");
+    // Labels lie over some points; their blocks are theirs.
+    QRegion covered;
+    for (TLabel *label : c->findChildren<TLabel *>()) {
+        const QRect r(label->mapTo(c.get(), QPoint()), label->size());
+        covered += QRect(QPoint(qFloor(r.left() * scale), qFloor(r.top() * scale)),
+                         QPoint(qCeil((r.right() + 1) * scale), qCeil((r.bottom() + 1) * scale)));
+    }
+    const QPoint box = c->PaintBox1->mapTo(c.get(), QPoint());
+    const QImage screen = onScreen(c.get());
+    QVERIFY(!screen.isNull());
+    QCOMPARE(screen.devicePixelRatio(), scale);
+    QString blocks = curveBlocksFilled(screen, 414, 184, 10000, scale, QPointF(box) * scale, covered);
+    QVERIFY2(blocks.isEmpty(), qPrintable("on screen: " + blocks));
+    QImage grabbed = c->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed.devicePixelRatio(), scale);
+    blocks = curveBlocksFilled(grabbed, 414, 184, 10000, scale);
+    QVERIFY2(blocks.isEmpty(), qPrintable("grab: " + blocks));
 }
 
 QTEST_MAIN(TestChart)

@@ -57,16 +57,6 @@ struct LocaleFor {
     QLocale earlier;
 };
 
-struct Mount {
-    QString path;
-    bool ok = false;
-    ~Mount()
-    {
-        if (ok)
-            QProcess::execute("umount", {path});
-    }
-};
-
 const QByteArray kChartFile("Dude\r\n1/16/1969\r\n5/1/2024\r\n12345\r\n");
 } // namespace
 
@@ -320,12 +310,9 @@ void TestCommandLine::unwritablePlaces()
     if (::geteuid() != 0)
         QSKIP("needs root to mount a full and a read-only place");
     const QStringList ann{"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"};
-    Mount ro{env_->folder.filePath("ro")};
-    QDir().mkpath(ro.path);
+    MountedFolder ro{env_->folder.filePath("ro")};
     writeBytes(ro.path + "/old.png", "earlier");
-    ro.ok = QProcess::execute("mount", {"--bind", ro.path, ro.path}) == 0
-        && QProcess::execute("mount", {"-o", "remount,ro,bind", ro.path}) == 0;
-    if (!ro.ok)
+    if (!ro.makeReadOnly())
         QSKIP("this machine refuses mounts");
     for (const char *name : {"new.png", "old.png"}) {
         const Outcome o = runOmq(QStringList{"--export", QString("ro/") + name} + ann, env_->folder.path());
@@ -335,18 +322,10 @@ void TestCommandLine::unwritablePlaces()
     QCOMPARE(everything(ro.path), QStringList{"old.png"});
     QCOMPARE(fileBytes(ro.path + "/old.png"), QByteArray("earlier"));
 
-    Mount small{env_->folder.filePath("small")};
-    QDir().mkpath(small.path);
-    small.ok = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small.path}) == 0;
-    if (!small.ok)
+    MountedFolder small{env_->folder.filePath("small")};
+    if (!small.makeSmall(64))
         QSKIP("this machine refuses mounts");
-    {
-        QFile filler(small.path + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
+    small.fillUp();
     const Outcome o = runOmq(QStringList{"--export", "small/chart.pdf", "--size", "16384x16384"} + ann, env_->folder.path());
     QCOMPARE(o.err, QString("omq: small/chart.pdf: I/O error 112.\n"));
     QCOMPARE(o.status, 1);

@@ -65,16 +65,6 @@ qint64 peakMemoryGrowthKiB(const std::function<void()> &f)
     return kiB("VmHWM:") - before;
 }
 
-// Mounts a place for a failure; skips where the machine refuses.
-struct Mount {
-    QString path;
-    bool ok = false;
-    ~Mount()
-    {
-        if (ok)
-            QProcess::execute("umount", {path});
-    }
-};
 } // namespace
 
 class TestFiles : public QObject {
@@ -372,21 +362,13 @@ void TestFiles::saveReplacesAtomically()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a small file system");
-    Mount small{env_->folder.filePath("small")};
-    QDir().mkpath(small.path);
-    small.ok = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small.path}) == 0;
-    if (!small.ok)
+    MountedFolder small{env_->folder.filePath("small")};
+    if (!small.makeSmall(64))
         QSKIP("this machine refuses mounts");
     const QString path = small.path + "/chart.omq";
     const QByteArray earlier("Old\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
     writeBytes(path, earlier);
-    {
-        QFile filler(small.path + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
+    small.fillUp();
     newChart(QString(100000, 'x'), 25219, 45413, 20194);
     QCOMPARE(save(path, true), QString("I/O error 112."));
     QCOMPARE(fileBytes(path), earlier);
@@ -397,13 +379,10 @@ void TestFiles::saveDenied()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a read-only place");
-    Mount ro{env_->folder.filePath("ro")};
-    QDir().mkpath(ro.path);
+    MountedFolder ro{env_->folder.filePath("ro")};
     const QByteArray earlier("Old\r\n1/16/1969\r\n5/1/2024\r\n20194\r\n");
     writeBytes(ro.path + "/old.omq", earlier);
-    ro.ok = QProcess::execute("mount", {"--bind", ro.path, ro.path}) == 0
-        && QProcess::execute("mount", {"-o", "remount,ro,bind", ro.path}) == 0;
-    if (!ro.ok)
+    if (!ro.makeReadOnly())
         QSKIP("this machine refuses mounts");
     newChart("New", 25219, 45413, 20194);
     QCOMPARE(save(ro.path + "/old.omq", true), QString("File access denied."));

@@ -72,6 +72,8 @@ private slots:
     void minimizeAllDrawsCaptions();
     void windowMenuListsCharts();
     void chartWindowFrame();
+    void formFonts_data();
+    void formFonts();
     void closingChartFreesIt();
     void errorDisplay_data();
     void errorDisplay();
@@ -200,13 +202,14 @@ void TestMainWindow::toolButtons_data()
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("picture");
-    QTest::newRow("New") << "SpeedButton1" << 8 << "New" << "Show a new biorhythm" << 16;
-    QTest::newRow("Open") << "OpenBtn" << 31 << "Open" << "Open a biorhythm from a file" << 20;
-    QTest::newRow("Save") << "SaveBtn" << 55 << "Save" << "Save to a file" << 20;
-    QTest::newRow("Print") << "SpeedButton2" << 88 << "Print" << "Print a biorhythm" << 16;
-    QTest::newRow("About") << "SpeedButton3" << 120 << "About" << "About the Program" << 16;
-    QTest::newRow("Help") << "SpeedButton4" << 144 << "Help" << "Help me!!!!" << 16;
-    QTest::newRow("Exit") << "ExitBtn" << 176 << "Exit" << "Exit the Omnira Biorhythm" << 20;
+    QTest::addColumn<QString>("file");
+    QTest::newRow("New") << "SpeedButton1" << 8 << "New" << "Show a new biorhythm" << 16 << "new";
+    QTest::newRow("Open") << "OpenBtn" << 31 << "Open" << "Open a biorhythm from a file" << 20 << "open";
+    QTest::newRow("Save") << "SaveBtn" << 55 << "Save" << "Save to a file" << 20 << "save";
+    QTest::newRow("Print") << "SpeedButton2" << 88 << "Print" << "Print a biorhythm" << 16 << "print";
+    QTest::newRow("About") << "SpeedButton3" << 120 << "About" << "About the Program" << 16 << "about";
+    QTest::newRow("Help") << "SpeedButton4" << 144 << "Help" << "Help me!!!!" << 16 << "help";
+    QTest::newRow("Exit") << "ExitBtn" << 176 << "Exit" << "Exit the Omnira Biorhythm" << 20 << "exit";
 }
 
 void TestMainWindow::toolButtons()
@@ -216,6 +219,7 @@ void TestMainWindow::toolButtons()
     QFETCH(QString, tooltip);
     QFETCH(QString, status);
     QFETCH(int, picture);
+    QFETCH(QString, file);
     auto *b = MainForm->findChild<QToolButton *>(name);
     QVERIFY(b);
     QCOMPARE(b->parentWidget()->objectName(), QString("SpeedPanel"));
@@ -234,6 +238,17 @@ void TestMainWindow::toolButtons()
         for (int x = 0; x < normal.width() && !opaque; ++x)
             opaque = qAlpha(normal.pixel(x, y)) > 0;
     QVERIFY(opaque);
+    // On a screen of twice the density (QT_SCALE_FACTOR=2), the sharp
+    // renderings drawn at twice the size, not the small ones stretched.
+    if (qApp->devicePixelRatio() != 2)
+        return;
+    for (const auto &[mode, suffix] : {std::pair{QIcon::Normal, ""}, std::pair{QIcon::Disabled, "-grey"}}) {
+        const QPixmap sharp = b->icon().pixmap(b->iconSize(), 2.0, mode);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        const QImage twice(QString(":/pictures/%1%2@2x.png").arg(file, suffix));
+        QCOMPARE(twice.size(), 2 * b->iconSize());
+        QCOMPARE(sharp.toImage().convertToFormat(QImage::Format_ARGB32), twice.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TestMainWindow::pointerHints_data()
@@ -432,20 +447,20 @@ void TestMainWindow::chartWindowFrame()
     struct Expect {
         TLabel *label;
         QColor colour;
-        int points;
+        int pixels; // character height: 8 point at 96 dpi is 11 pixels, 9 point 12
     };
     const QColor purple(128, 0, 128);
-    for (const Expect &e : {Expect{c->Label1, Qt::red, 8}, Expect{c->Label2, purple, 9}, Expect{c->Label4, purple, 9},
-                            Expect{c->Label5, purple, 8}, Expect{c->Label6, purple, 8}, Expect{c->Label7, purple, 8},
-                            Expect{c->shape1, QColor(0, 0, 255), 8}, Expect{c->shape2, QColor(0, 255, 0), 8},
-                            Expect{c->shape3, QColor(255, 0, 255), 8}}) {
+    for (const Expect &e : {Expect{c->Label1, Qt::red, 11}, Expect{c->Label2, purple, 12}, Expect{c->Label4, purple, 12},
+                            Expect{c->Label5, purple, 11}, Expect{c->Label6, purple, 11}, Expect{c->Label7, purple, 11},
+                            Expect{c->shape1, QColor(0, 0, 255), 11}, Expect{c->shape2, QColor(0, 255, 0), 11},
+                            Expect{c->shape3, QColor(255, 0, 255), 11}}) {
         QCOMPARE(e.label->parentWidget(), c->Panel1);
         QCOMPARE(e.label->palette().color(QPalette::WindowText), e.colour);
         QCOMPARE(e.label->palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(e.label->autoFillBackground());
         QVERIFY(e.label->font().bold());
         QCOMPARE(e.label->font().family(), QString("Times New Roman"));
-        QCOMPARE(e.label->font().pointSize(), e.points);
+        QCOMPARE(e.label->font().pixelSize(), e.pixels);
     }
     QCOMPARE(c->shape1->text(), QString("Physical"));
     QCOMPARE(c->shape2->text(), QString("Emotional"));
@@ -454,6 +469,48 @@ void TestMainWindow::chartWindowFrame()
     const QList<QObject *> stack = c->Panel1->children();
     for (TLabel *label : {c->Label1, c->Label7, c->shape3})
         QVERIFY(stack.indexOf(label) > stack.indexOf(c->PaintBox1));
+}
+
+void TestMainWindow::formFonts_data()
+{
+    // Character heights in pixels: 8 point at 96 dpi is 11 pixels (not
+    // Qt's 10.67), 10 point 13, 14 point 19.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("main window") << "MainForm" << "" << "MS Sans Serif" << 11 << false;
+    QTest::newRow("status bar") << "MainForm" << "StatusBar" << "MS Sans Serif" << 11 << false;
+    QTest::newRow("chart window") << "MDIChild" << "" << "System" << 13 << false;
+    QTest::newRow("dialog") << "Form1" << "" << "MS Sans Serif" << 11 << false;
+    QTest::newRow("dialog name box") << "Form1" << "Edit1" << "MS Sans Serif" << 11 << false;
+    for (const char *label : {"Label1", "Label2", "Label3"})
+        QTest::addRow("dialog %s", label) << "Form1" << label << "MS Sans Serif" << 11 << true;
+    QTest::newRow("About box") << "AboutBox" << "" << "MS Sans Serif" << 11 << false;
+    QTest::newRow("About OK") << "AboutBox" << "Button1" << "MS Sans Serif" << 11 << false;
+    QTest::newRow("credit line") << "AboutBox" << "Label1" << "Viner Hand ITC" << 19 << true;
+}
+
+void TestMainWindow::formFonts()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    MainForm->NewChartWindow("Caption");
+    QWidget *form = window == "MainForm" ? static_cast<QWidget *>(MainForm)
+                  : window == "Form1"    ? static_cast<QWidget *>(Form1)
+                  : window == "AboutBox" ? static_cast<QWidget *>(AboutBox)
+                                         : MainForm->ActiveMDIChild();
+    QWidget *w = control.isEmpty() ? form : form->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QCOMPARE(w->font().family(), family);
+    QCOMPARE(w->font().pixelSize(), pixels);
+    QCOMPARE(w->font().bold(), bold);
+    // Drawn at that height, whatever face stands in for the family.
+    QCOMPARE(QFontInfo(w->font()).pixelSize(), pixels);
 }
 
 void TestMainWindow::closingChartFreesIt()

@@ -49,6 +49,8 @@ private slots:
     void dateRule();
     void equalDatesPass();
     void dateRuleFromTheCalendar();
+    void enterOnATypedDateStopsAtTheRule_data();
+    void enterOnATypedDateStopsAtTheRule();
     void codeSetBirthAfterStartIsNotCaught();
     void pickerRange_data();
     void pickerRange();
@@ -199,6 +201,55 @@ void TestNewChart::dateRule()
     QCOMPARE(title, QString("Omnira Biorhythm Quendar"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, 1);
+    QCOMPARE(birthAfter, omq::today() - 2);
+    QCOMPARE(startAfter, omq::today());
+    QCOMPARE(MainForm->ActiveMDIChild()->DaysAlive, 2);
+}
+
+void TestNewChart::enterOnATypedDateStopsAtTheRule_data()
+{
+    QTest::addColumn<bool>("inBirthPicker");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::newRow("start date, Return") << false << "6/14/2000" << int(Qt::Key_Return);
+    QTest::newRow("start date, keypad Enter") << false << "6/14/2000" << int(Qt::Key_Enter);
+    QTest::newRow("birth date, Return") << true << "6/16/2000" << int(Qt::Key_Return);
+}
+
+void TestNewChart::enterOnATypedDateStopsAtTheRule()
+{
+    // Enter commits the typed date, which brings up the rule's message: the
+    // dialog then stays open with the reset dates, as after a click on OK.
+    QFETCH(bool, inBirthPicker);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    const double day = omq::encodeDate(2000, 6, 15);
+    QString message;
+    bool open = false;
+    int charts = -1;
+    double birthAfter = 0, startAfter = 0;
+    ModalScript script;
+    script.on("Form1", [&](QWidget *w) {
+        fill("Ann", day, day)(w);
+        TDatePicker *picker = inBirthPicker ? Form1->Date1 : Form1->Date2;
+        picker->setFocus();
+        picker->selectAll();
+        QTest::keyClicks(picker, typed);
+        QTest::keyClick(picker, Qt::Key(key));
+    });
+    script.on("DateRuleBox", readMessage(&message));
+    script.on("Form1", [&](QWidget *w) {
+        open = w->isVisible();
+        charts = MainForm->MDIChildCount();
+        birthAfter = Form1->Date1->Date();
+        startAfter = Form1->Date2->Date();
+        clickOk(w);
+    });
+    MainForm->SpeedButton1Click(nullptr);
+    QVERIFY2(script.finished(), qPrintable("the dialog closed behind the message; seen: " + script.seen().join(",")));
+    QCOMPARE(message, QString("The date of your birthday cannot be higher than the starting date!Please enter a new date!"));
+    QVERIFY(open);
+    QCOMPARE(charts, 0);
     QCOMPARE(birthAfter, omq::today() - 2);
     QCOMPARE(startAfter, omq::today());
     QCOMPARE(MainForm->ActiveMDIChild()->DaysAlive, 2);

@@ -86,16 +86,6 @@ QRect nonWhiteBounds(const QImage &img)
     return r;
 }
 
-// Mounts a place for a failure; unmounted when it goes.
-struct Mount {
-    QString path;
-    bool ok = false;
-    ~Mount()
-    {
-        if (ok)
-            QProcess::execute("umount", {path});
-    }
-};
 } // namespace
 
 class TestShare : public QObject {
@@ -404,12 +394,9 @@ void TestShare::exportDenied()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to mount a read-only place");
-    Mount ro{env_->folder.filePath("ro")};
-    QDir().mkpath(ro.path);
+    MountedFolder ro{env_->folder.filePath("ro")};
     writeBytes(ro.path + "/old.png", "old");
-    ro.ok = QProcess::execute("mount", {"--bind", ro.path, ro.path}) == 0
-        && QProcess::execute("mount", {"-o", "remount,ro,bind", ro.path}) == 0;
-    if (!ro.ok)
+    if (!ro.makeReadOnly())
         QSKIP("this machine refuses mounts");
     TMDIChild *chart = mdiChart(QSize(414, 184));
     QCOMPARE(exportThroughDialog(chart, ro.path + "/new.png"), QString("File access denied."));

@@ -6,10 +6,13 @@
 #include "TestKit.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -18,6 +21,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <optional>
 
 namespace {
 int freePort()
@@ -63,6 +68,23 @@ void confirm(QWidget *dialog)
     dialog->close();
 }
 
+// The window manager that tests/desktop/desktop.sh started, to hold up as a
+// busy one is; 0 where there is none.
+pid_t windowManager()
+{
+    return pid_t(qEnvironmentVariableIntValue("OMQ_TEST_WM_PID"));
+}
+
+// Holds the window manager up from now until ms have passed, or until the
+// returned guard goes.
+auto holdWindowManager(int ms)
+{
+    const pid_t wm = windowManager();
+    ::kill(wm, SIGSTOP);
+    QTimer::singleShot(ms, [wm] { ::kill(wm, SIGCONT); });
+    return qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+}
+
 QRect nonWhiteBounds(const QImage &img)
 {
     QRect r;
@@ -86,12 +108,15 @@ private slots:
     void cancelPrintsNothing();
     void printsOnePage();
     void printsOneChart();
+    void pictureIsTheWindowAsItStood_data();
+    void pictureIsTheWindowAsItStood();
+    void neverHangsOnTheWindowManager();
 
 private:
     QString jobsDone();
-    // The first PDF cups-pdf writes that is not among earlier and whose name,
-    // taken from the job's title, holds the text given.
-    QString nextPdf(const QStringList &earlier, const QString &titled);
+    // The first PDF cups-pdf writes that is not among earlier and, when
+    // titled is given, whose name (taken from the job's title) holds it.
+    QString nextPdf(const QStringList &earlier, const QString &titled = QString());
 
     QTemporaryDir root_;
     QProcess cupsd_;
@@ -185,6 +210,25 @@ QString TestSpooler::jobsDone()
     return out;
 }
 
+QString TestSpooler::nextPdf(const QStringList &earlier, const QString &titled)
+{
+    QString pdf;
+    const bool written = waitFor(
+        [&] {
+            for (const QString &f : pdfsIn(outFolder_))
+                if (!earlier.contains(f) && !before_.contains(f) && (titled.isEmpty() || f.contains(titled))) {
+                    pdf = QDir(outFolder_).filePath(f);
+                    return true;
+                }
+            return false;
+        },
+        60000);
+    if (!written || !waitFor([&] { return QFileInfo(pdf).size() > 0; }, 10000))
+        return {};
+    QTest::qWait(500);
+    return pdf;
+}
+
 void TestSpooler::cancelPrintsNothing()
 {
     const QString jobs = jobsDone();
@@ -219,20 +263,8 @@ void TestSpooler::printsOnePage()
     QVERIFY2(offered.contains("OmqPDF"), qPrintable(offered));
     QCOMPARE(Application->Printer().printerName(), QString("OmqPDF"));
 
-    QString pdf;
-    QVERIFY2(waitFor(
-                 [&] {
-                     for (const QString &f : pdfsIn(outFolder_))
-                         if (!pdfs.contains(f) && !before_.contains(f)) {
-                             pdf = QDir(outFolder_).filePath(f);
-                             return true;
-                         }
-                     return false;
-                 },
-                 60000),
-             qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
-    QVERIFY(waitFor([&] { return QFileInfo(pdf).size() > 0; }, 10000));
-    QTest::qWait(500);
+    const QString pdf = nextPdf(pdfs);
+    QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
 
     QString info;
     QVERIFY(run("pdfinfo", {pdf}, &info));
@@ -252,26 +284,6 @@ void TestSpooler::printsOnePage()
              qPrintable(QString("width %1 for %2").arg(drawn.width()).arg(expectedWidth)));
     QVERIFY2(qAbs(drawn.height() - expectedWidth * 361 / 526) <= 3,
              qPrintable(QString("height %1 for %2").arg(drawn.height()).arg(expectedWidth * 361 / 526)));
-}
-
-QString TestSpooler::nextPdf(const QStringList &earlier, const QString &titled)
-{
-    QString pdf;
-    const bool came = waitFor(
-        [&] {
-            for (const QString &f : pdfsIn(outFolder_))
-                if (!earlier.contains(f) && !before_.contains(f) && f.contains(titled)) {
-                    pdf = QDir(outFolder_).filePath(f);
-                    return true;
-                }
-            return false;
-        },
-        60000);
-    if (!came)
-        return {};
-    waitFor([&] { return QFileInfo(pdf).size() > 0; }, 10000);
-    QTest::qWait(500);
-    return pdf;
 }
 
 void TestSpooler::printsOneChart()
@@ -316,6 +328,115 @@ void TestSpooler::printsOneChart()
     const int across = longSideVertical ? drawn.width() : drawn.height();
     const QString where = QString("%1x%2 drawn on a %3x%4 page").arg(drawn.width()).arg(drawn.height()).arg(page.width()).arg(page.height());
     QVERIFY2(along > across * 2 && along > std::max(page.width(), page.height()) * 0.8, qPrintable(where));
+}
+
+void TestSpooler::pictureIsTheWindowAsItStood_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::newRow("window manager at hand") << 0;
+    QTest::newRow("window manager busy a moment") << 400;
+}
+
+void TestSpooler::pictureIsTheWindowAsItStood()
+{
+    // Ctrl+P and Enter: the page shows the main window as it stood before,
+    // not the print dialog over it (on a real desktop too, where the screen
+    // keeps the dialog's pixels until the windows beneath repaint and the
+    // window manager takes its frame away).
+    QFETCH(int, holdMs);
+    if (holdMs && !windowManager())
+        QSKIP("no window manager of the test's own to hold up");
+    openDrawnChart("Ann", 10000, 36526);
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    // The offscreen platform makes up a frame without fixed pixels; there
+    // only the client area counts.
+    const bool offscreen = QGuiApplication::platformName() == "offscreen";
+    const auto screenshot = [offscreen] {
+        const QRect frame = MainForm->frameGeometry();
+        QScreen *screen = MainForm->screen();
+        const QPoint at = frame.topLeft() - screen->geometry().topLeft();
+        const QImage shot = screen->grabWindow(0, at.x(), at.y(), frame.width(), frame.height()).toImage();
+        const QRect client(MainForm->geometry().topLeft() - frame.topLeft(), MainForm->size());
+        return (offscreen ? shot.copy(client) : shot).convertToFormat(QImage::Format_RGB32);
+    };
+    // Until the window manager's frame and our paints have come to rest.
+    QImage before = screenshot();
+    QVERIFY(waitFor([&] {
+        QTest::qWait(200);
+        const QImage now = screenshot();
+        const bool still = now == before;
+        before = now;
+        return still;
+    }, 10000));
+
+    const QStringList pdfs = pdfsIn(outFolder_);
+    bool dialogSeen = false;
+    ModalScript script;
+    script.on("PrintDialog1", [&](QWidget *w) {
+        // Enter once the dialog shows over the window, as a user sees it.
+        dialogSeen = waitFor([&] { return screenshot() != before; }, 3000);
+        if (holdMs)
+            holdWindowManager(holdMs).dismiss();
+        typeKey(w, Qt::Key_Return);
+    });
+    QTest::keySequence(MainForm, QKeySequence("Ctrl+P"));
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    if (!offscreen)
+        QVERIFY2(dialogSeen, "the print dialog never showed over the main window");
+    const QString pdf = nextPdf(pdfs);
+    QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
+
+    QTemporaryDir dir;
+    QVERIFY(run("pdfimages", {"-png", "-f", "1", "-l", "1", pdf, dir.filePath("img")}));
+    QImage printed = QImage(dir.filePath("img-000.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!printed.isNull());
+    if (offscreen)
+        printed = printed.copy(QRect(MainForm->geometry().topLeft() - MainForm->frameGeometry().topLeft(), MainForm->size()));
+    if (printed.size() != before.size())
+        printed = printed.scaled(before.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Pixels whose colour is off by more than a tenth in any channel.
+    qint64 differing = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb a = before.pixel(x, y), b = printed.pixel(x, y);
+            differing += qAbs(qRed(a) - qRed(b)) > 25 || qAbs(qGreen(a) - qGreen(b)) > 25 || qAbs(qBlue(a) - qBlue(b)) > 25;
+        }
+    const qint64 all = qint64(before.width()) * before.height();
+    if (differing * 100 >= 3 * all) {
+        before.save("print-failure-window.png");
+        printed.save("print-failure-printed.png");
+    }
+    QVERIFY2(differing * 100 < 3 * all,
+             qPrintable(QString("%1 of %2 pixels differ (%3 %); the window and the print are saved as print-failure-*.png in %4")
+                            .arg(differing).arg(all).arg(100.0 * differing / all, 0, 'f', 1).arg(QDir::currentPath())));
+}
+
+void TestSpooler::neverHangsOnTheWindowManager()
+{
+    // A window manager that does not answer holds the print up a moment at
+    // most; the page still comes.
+    if (!windowManager())
+        QSKIP("no window manager of the test's own to hold up");
+    openDrawnChart("Ann", 10000, 36526);
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    const QStringList pdfs = pdfsIn(outFolder_);
+    QElapsedTimer clock;
+    std::optional<decltype(holdWindowManager(0))> held;
+    ModalScript script;
+    script.on("PrintDialog1", [&](QWidget *w) {
+        QTest::qWait(300);
+        held.emplace(holdWindowManager(20000));
+        clock.start();
+        typeKey(w, Qt::Key_Return);
+    });
+    QTest::keySequence(MainForm, QKeySequence("Ctrl+P"));
+    const qint64 took = clock.elapsed();
+    held.reset();
+    QVERIFY2(script.finished(), qPrintable(script.seen().join(",")));
+    QVERIFY2(took < 6000, qPrintable(QString("Print took %1 ms while the window manager did not answer").arg(took)));
+    QVERIFY2(!nextPdf(pdfs).isEmpty(), qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
 }
 
 QTEST_MAIN(TestSpooler)
