@@ -33,7 +33,7 @@ struct ChartOptions {
     bool criticalDays = false; // a small triangle on the axis for each cycle's critical days
     bool average = false; // a fourth curve, the mean of the three
     bool colourBlind = false; // the curves in colours told apart with any common colour blindness
-    bool compare = false; // another person's three curves, lighter (dashed as vectors)
+    bool compare = false; // another person's three curves, lighter and dashed
     std::int32_t compareDays = 0; // that person's day count on the chart's first day
 };
 

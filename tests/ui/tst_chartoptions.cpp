@@ -543,20 +543,48 @@ void TestChartOptions::comparison()
     settleRepaints();
     const QImage compared = boxOf(ann);
     // Bob's three curves, halfway to white, beneath Ann's: his day count on
-    // her chart's first day.
+    // her chart's first day. Each lies on the rows of the curve formula (or
+    // a row off where the value lies on a row's very edge), dashed: four
+    // columns drawn, four left out, from the first column on.
     const int W = ann->PaintBox1->width(), H = ann->PaintBox1->height();
     const std::int32_t bobsDays = daysA + std::int32_t(birthA - birthB);
-    QImage expected = alone;
+    std::array<QRgb, 3> light;
     for (std::size_t c = 0; c < 3; ++c) {
         const QColor colour = omq::kCurveColours[c];
-        const QRgb light = qRgb((colour.red() + 256) / 2, (colour.green() + 256) / 2, (colour.blue() + 256) / 2);
-        for (int x = 10; x <= W - 10; ++x) {
-            const int y = omq::curveRow(x, W, H, bobsDays, omq::kPeriods[c]);
-            if (y < H && !isCurvePixel(alone.pixel(x, y)))
-                expected.setPixel(x, y, light);
-        }
+        light[c] = qRgb((colour.red() + 256) / 2, (colour.green() + 256) / 2, (colour.blue() + 256) / 2);
     }
-    QVERIFY2(compared == expected, qPrintable(firstDifference(compared, expected)));
+    const auto exactRow = [&](std::size_t c, int x) { return omq::curveRow(x, W, H, bobsDays, omq::kPeriods[c]); };
+    const auto dashed = [](int x) { return (x - 10) % 8 < 4; };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (compared.pixel(x, y) == alone.pixel(x, y))
+                continue;
+            const auto c = std::size_t(std::find(light.begin(), light.end(), compared.pixel(x, y)) - light.begin());
+            QVERIFY2(c < 3 && x >= 10 && x <= W - 10 && dashed(x) && std::abs(y - exactRow(c, x)) <= 1,
+                     qPrintable(QString("(%1,%2)").arg(x).arg(y)));
+        }
+    // Where nothing drawn later covers it, each column of a dash shows the
+    // curve.
+    int shown = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+        for (int x = 10; x <= W - 10; ++x) {
+            if (!dashed(x))
+                continue;
+            const int y = exactRow(c, x);
+            if (y >= H)
+                continue;
+            const QRgb there = compared.pixel(x, y);
+            if (isCurvePixel(there) || (c < 2 && there == light[2]) || (c < 1 && there == light[1]))
+                continue;
+            ++shown;
+            QVERIFY2(there == light[c] || (y > 0 && compared.pixel(x, y - 1) == light[c])
+                         || (y + 1 < H && compared.pixel(x, y + 1) == light[c]),
+                     qPrintable(QString("cycle %1 column %2").arg(c).arg(x)));
+        }
+    if (birthA == birthB)
+        QVERIFY2(compared == alone, qPrintable(firstDifference(compared, alone)));
+    else
+        QVERIFY(shown > W / 2);
     // The status bar over the chart and the description give each cycle's
     // compatibility.
     const QString figures = QString("Physical %1%   Emotional %2%   Intellectual %3%")
