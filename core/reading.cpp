@@ -124,7 +124,7 @@ namespace {
 // Columns taken at a time: short enough that rotating from the block's
 // first sine builds up no more than some 1e-14 of rounding, long enough
 // that the block's one true sine costs little.
-constexpr int kBlock = 64;
+constexpr int kBlock = 128;
 
 // A cycle's sine from column to column of a plot w pixels wide: each block
 // starts from the sine itself, then steps by rotations, a few
