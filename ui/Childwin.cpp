@@ -290,8 +290,7 @@ void TMDIChild::MoveBy(std::int64_t days)
 
 void TMDIChild::MoveToToday()
 {
-    const double today = Today();
-    MoveBy(omq::wholeDays(today < BirthDate ? BirthDate : today) - omq::wholeDays(StartDate));
+    MoveBy(omq::wholeDays(Today()) - omq::wholeDays(StartDate));
 }
 
 void TMDIChild::updateAccessibleTexts()

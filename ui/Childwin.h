@@ -45,8 +45,8 @@ public:
     // number of days, within the dates 1601 to 9999 and the 32-bit day
     // count; then repaints. The caption stays.
     void MoveBy(std::int64_t days);
-    // To the 30 days from today, or from the birth date while that is
-    // still to come.
+    // To the 30 days from today, also for a person not yet born (the day
+    // count then negative, as any chart may have).
     void MoveToToday();
 
     // Draws that chart window's person over this chart; null ends it. Ends

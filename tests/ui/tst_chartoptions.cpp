@@ -644,8 +644,8 @@ void TestChartOptions::browsingKeys_data()
     QTest::newRow("home: to today") << int(Qt::Key_Home) << k1May2024 << 20194 << birth << k1May2024 + 100 << 100;
     QTest::newRow("home: today lies earlier") << int(Qt::Key_Home) << k1May2024 << 20194 << birth << k1May2024 - 45
                                               << -45;
-    QTest::newRow("home: not born yet, to the birth date")
-        << int(Qt::Key_Home) << k1May2024 + 400 << 300 << k1May2024 + 100 << k1May2024 << -300;
+    QTest::newRow("home: not born yet, to today all the same")
+        << int(Qt::Key_Home) << k1May2024 + 400 << 300 << k1May2024 + 100 << k1May2024 << -400;
     QTest::newRow("home: a day count of its own, from a file")
         << int(Qt::Key_Home) << k1May2024 << 7 << birth << k1May2024 + 3 << 3;
     QTest::newRow("page down stops at 9999") << int(Qt::Key_PageDown) << last - 10 << 20194 << birth << k1May2024
