@@ -1,13 +1,17 @@
 // The cost of a whole chart paint beside the cost of its curve points by the
-// formula itself, one extended-precision sine each.
+// formula itself, one extended-precision sine each; and the paint with every
+// option of the chart's menu on beside the paint with all of them off.
 //   QT_QPA_PLATFORM=offscreen build/bench/omq_bench_chart
+#include "Application.h"
 #include "Childwin.h"
+#include "Preferences.h"
 #include "Startup.h"
 #include "curve.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -58,14 +62,26 @@ void CurveRows(benchmark::State &state)
 }
 
 // A whole paint of the chart window's paint box into an image: axes, ticks,
-// labels placed and captioned, three curves of single pixels.
-void WholePaint(benchmark::State &state)
+// labels placed and captioned, three curves of single pixels; with every
+// option of the chart's menu on, also today's line, the critical days'
+// marks, the average curve in the legend's fourth colour, and another
+// person's three curves to compare with.
+void paintChart(benchmark::State &state, bool options)
 {
     const int W = int(state.range(0)), H = int(state.range(1));
+    for (auto option : {TPreferences::ShowValues, TPreferences::ShowToday, TPreferences::ShowCritical,
+                        TPreferences::ShowAverage, TPreferences::ColourBlind})
+        Application->Preferences().Set(option, options);
+    TMDIChild::Today = [] { return 45413.0 + 12; };
+    TMDIChild other;
+    other.BirthDate = 45413 - 12345;
     TMDIChild child;
     child.DaysAlive = kDays;
     child.PersonName = "Dude";
     child.StartDate = 45413;
+    child.BirthDate = 45413 - kDays;
+    if (options)
+        child.CompareWith(&other);
     child.resize(W + 4, H + 4);
     child.show();
     QCoreApplication::processEvents();
@@ -79,10 +95,21 @@ void WholePaint(benchmark::State &state)
     QCoreApplication::processEvents();
 }
 
+void WholePaint(benchmark::State &state)
+{
+    paintChart(state, false);
+}
+
+void AllOptions(benchmark::State &state)
+{
+    paintChart(state, true);
+}
+
 // Keeps each run's time per iteration for the summary table.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ms;
+    std::map<std::string, double> cpu;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -92,6 +119,7 @@ public:
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
                 continue;
             ms[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime() / 1e6;
+            cpu[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedCPUTime() / 1e6;
         }
     }
 };
@@ -100,11 +128,16 @@ public:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The options are switched in a settings file of the benchmark's own,
+    // never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const auto program = omq::StartUp();
     for (const auto &[W, H] : kSizes) {
         benchmark::RegisterBenchmark("LiteralLoop", LiteralLoop)->Args({W, H})->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark("CurveRows", CurveRows)->Args({W, H})->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark("WholePaint", WholePaint)->Args({W, H})->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark("AllOptions", AllOptions)->Args({W, H})->Unit(benchmark::kNanosecond);
     }
     // Five repetitions and their medians, unless told otherwise.
     std::vector<char *> args(argv, argv + argc);
@@ -114,6 +147,11 @@ int main(int argc, char **argv)
         args.push_back(repetitions);
         args.push_back(aggregates);
     }
+    // The repetitions of each benchmark taken in a shuffled order, so that a
+    // busy moment of a shared machine falls on both sides of a ratio alike.
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin(), args.end(), [](const char *a) { return std::strstr(a, "interleaving"); }))
+        args.push_back(interleaving);
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     TableReporter reporter;
@@ -131,6 +169,12 @@ int main(int argc, char **argv)
         const char *target = W >= 1920 ? "ratio <= 0.5" : "";
         std::printf("%4dx%-7d %10.3f ms %11.3f ms %8.2f %10.3f ms   %s\n", W, H, paint, literal,
                     literal > 0 ? paint / literal : 0.0, rows, target);
+    }
+    std::printf("\n%-12s %13s %13s %8s   %s\n", "size", "options off", "all options", "ratio", "target (CPU time)");
+    for (const auto &[W, H] : kSizes) {
+        const std::string key = "/" + std::to_string(W) + "/" + std::to_string(H);
+        const double off = reporter.cpu["WholePaint" + key], on = reporter.cpu["AllOptions" + key];
+        std::printf("%4dx%-7d %10.3f ms %10.3f ms %8.2f   ratio <= 1.5\n", W, H, off, on, off > 0 ? on / off : 0.0);
     }
     const auto points = after.points - before.points, fallbacks = after.fallbacks - before.fallbacks;
     std::printf("\nextended sine needed for %llu of %llu curve points (%.2g)\n",

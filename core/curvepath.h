@@ -32,4 +32,9 @@ constexpr double kKnotAngle = 3.14159265358979323846 / 16;
 // has no curve points.
 std::vector<CurveKnot> curveKnots(int W, int H, std::int32_t daysAlive, int period);
 
+// Knots of the average of the three cycles, in the same way: at each knot
+// the mean of their values and of their slopes. As many knots as the
+// physical cycle, the fastest, needs.
+std::vector<CurveKnot> averageKnots(int W, int H, std::int32_t daysAlive);
+
 } // namespace omq

@@ -26,6 +26,10 @@ int cycleSign(std::int64_t day, int period);
 // is 0 that day, or it has the opposite sign the next day.
 bool isCriticalDay(std::int64_t day, int period);
 
+// The critical days of a cycle among the 30 days from day on: bit k set
+// when day + k is critical.
+std::uint32_t criticalDays(std::int64_t day, int period);
+
 // Days from day to the next critical day of the cycle, 0 when day itself is
 // critical; less than the period.
 int daysToCriticalDay(std::int64_t day, int period);
@@ -34,8 +38,31 @@ int daysToCriticalDay(std::int64_t day, int period);
 // apart: 100 |cos(pi delta / period)|, rounded to a whole percentage.
 int compatibilityPercent(std::int64_t delta, int period);
 
+// The first and the last day a chart may start on when it is moved through
+// time: 1 January 1601 and 31 December 9999, as date values.
+constexpr std::int64_t kFirstStartDay = -109205;
+constexpr std::int64_t kLastStartDay = 2958465;
+
+// How many days a chart starting on startDay, daysAlive days after the
+// birth date, moves when asked to move by wanted days: wanted, shortened so
+// that the start stays within kFirstStartDay .. kLastStartDay and the day
+// count within 32 bits; 0 where either already lies beyond the limit it
+// would move toward.
+std::int64_t browseShift(std::int64_t startDay, std::int32_t daysAlive, std::int64_t wanted);
+
+// The day count daysAlive + shift, brought into 32 bits by whole multiples
+// of 23 x 28 x 33 days, which leave all three cycles where they are.
+std::int32_t shiftedDayCount(std::int32_t daysAlive, std::int64_t shift);
+
+// Rows of a curve as curveRows gives them, but from a double-precision sine
+// at a few nanoseconds a point: a row may differ where the curve's value
+// lies within 1e-9 of a row's edge without being on it. For curves drawn
+// only beside the exact ones, such as a compared person's.
+void quickCurveRows(int W, int H, std::int32_t daysAlive, int period, int *rows);
+
 // Rows of the average curve (the mean of the three cycles), one per column
-// 10 .. W - 10, drawn as the cycles are: row = H/2 - trunc(mean * H/2).
+// 10 .. W - 10, drawn as the cycles are: row = H/2 - trunc(mean * H/2), the
+// sines in double precision as quickCurveRows takes them.
 // Nothing is written when the box has no curve points.
 void averageRows(int W, int H, std::int32_t daysAlive, int *rows);
 

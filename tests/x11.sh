@@ -3,6 +3,8 @@
 # manager ($wm_pid) and the X server ($xvfb_pid) and removes the folder.
 
 work="$(mktemp -d)"
+# The program's settings go to the scratch folder, never the user's own.
+export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=""
 wm_pid=""
 omq_pid=""

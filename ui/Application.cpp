@@ -3,6 +3,7 @@
 #include "Descriptors.h"
 #include "HintTracker.h"
 #include "Locale.h"
+#include "Preferences.h"
 #include "errors.h"
 
 #include <QApplication>
@@ -65,6 +66,13 @@ QPrinter &TApplication::Printer()
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
+}
+
+TPreferences &TApplication::Preferences()
+{
+    if (!preferences_)
+        preferences_ = std::make_unique<TPreferences>();
+    return *preferences_;
 }
 
 QString MessageText(const omq::Error &error)

@@ -9,6 +9,7 @@
 
 class QPrinter;
 class HintTracker;
+class TPreferences;
 namespace omq {
 class Error;
 }
@@ -36,6 +37,9 @@ public:
     // Lives as long as the program, so the next dialog offers the last choice.
     QPrinter &Printer();
 
+    // The user's chart options, read from their file when first asked for.
+    TPreferences &Preferences();
+
 signals:
     void OnHint();
     // The keyboard focus went to another of the program's windows, or the
@@ -46,6 +50,7 @@ private:
     QString hint_;
     std::unique_ptr<HintTracker> hints_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<TPreferences> preferences_;
 };
 
 extern TApplication *Application;

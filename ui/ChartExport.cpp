@@ -66,7 +66,7 @@ QByteArray svgOf(TMDIChild *chart)
     QList<ChartLabel> labels = chart->chartLabels();
     for (ChartLabel &label : labels)
         label.text = xmlSafe(label.text);
-    drawChart(canvas, box, chart->chartData(), labels);
+    drawChart(canvas, box, chart->chartData(), labels, chart->chartOptions());
     canvas.end();
     return bytes;
 }
@@ -153,7 +153,7 @@ void drawChartVectors(QPainter &canvas, TMDIChild *chart)
     chart->settleLabels();
     const QSize box = chart->PaintBox1->size();
     canvas.fillRect(QRect(QPoint(0, 0), box), chart->Panel1->palette().color(QPalette::Window));
-    drawChart(canvas, box, chart->chartData(), chart->chartLabels());
+    drawChart(canvas, box, chart->chartData(), chart->chartLabels(), chart->chartOptions());
 }
 
 void printChart(QPrinter &printer, TMDIChild *chart)

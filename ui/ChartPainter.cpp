@@ -4,6 +4,7 @@
 #include "curve.h"
 #include "curvepath.h"
 #include "datevalue.h"
+#include "reading.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>
@@ -16,6 +17,36 @@
 namespace omq {
 
 const std::array<QColor, 3> kCurveColours = {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 0, 255)};
+// From Okabe and Ito's palette for colour-blind readers.
+const std::array<QColor, 3> kColourBlindCurveColours = {QColor(0x00, 0x72, 0xB2), QColor(0xE6, 0x9F, 0x00),
+                                                        QColor(0xCC, 0x79, 0xA7)};
+
+const std::array<QColor, 3> &curveColours(const ChartOptions &options)
+{
+    return options.colourBlind ? kColourBlindCurveColours : kCurveColours;
+}
+
+QColor averageColour(const ChartOptions &options)
+{
+    // Orange beside blue, lime and fuchsia; the palette's bluish green
+    // beside its blue, orange and reddish purple.
+    return options.colourBlind ? QColor(0x00, 0x9E, 0x73) : QColor(255, 128, 0);
+}
+
+QColor todayColour(const ChartOptions &options)
+{
+    return options.colourBlind ? QColor(0xD5, 0x5E, 0x00) : QColor(255, 0, 0);
+}
+
+QColor pointerColour()
+{
+    return QColor(160, 160, 160);
+}
+
+QColor compareColour(const QColor &curve)
+{
+    return QColor((curve.red() + 256) / 2, (curve.green() + 256) / 2, (curve.blue() + 256) / 2);
+}
 
 namespace {
 // The pixels of a horizontal or vertical line from the start point up to,
@@ -64,23 +95,35 @@ void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, 
     }
 }
 
-// Each curve as one path of cubic segments through its knots.
-void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive)
+// A curve as one path of cubic segments through its knots.
+void drawKnotPath(QPainter &canvas, const std::vector<CurveKnot> &knots, const QPen &pen)
 {
-    for (std::size_t c = 0; c < 3; ++c) {
-        const std::vector<CurveKnot> knots = curveKnots(W, H, daysAlive, kPeriods[c]);
-        if (knots.empty())
-            return;
-        QPainterPath path(QPointF(knots[0].x, knots[0].y));
-        for (std::size_t i = 1; i < knots.size(); ++i) {
-            const CurveKnot &a = knots[i - 1], &b = knots[i];
-            const double third = (b.x - a.x) / 3;
-            path.cubicTo(a.x + third, a.y + a.slope * third, b.x - third, b.y - b.slope * third, b.x, b.y);
-        }
-        canvas.setPen(QPen(kCurveColours[c], 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        canvas.setBrush(Qt::NoBrush);
-        canvas.drawPath(path);
+    if (knots.empty())
+        return;
+    QPainterPath path(QPointF(knots[0].x, knots[0].y));
+    for (std::size_t i = 1; i < knots.size(); ++i) {
+        const CurveKnot &a = knots[i - 1], &b = knots[i];
+        const double third = (b.x - a.x) / 3;
+        path.cubicTo(a.x + third, a.y + a.slope * third, b.x - third, b.y - b.slope * third, b.x, b.y);
     }
+    canvas.setPen(pen);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawPath(path);
+}
+
+void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
+{
+    const auto &colours = curveColours(options);
+    if (options.compare)
+        for (std::size_t c = 0; c < 3; ++c)
+            drawKnotPath(canvas, curveKnots(W, H, options.compareDays, kPeriods[c]),
+                         QPen(compareColour(colours[c]), 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+    for (std::size_t c = 0; c < 3; ++c)
+        drawKnotPath(canvas, curveKnots(W, H, daysAlive, kPeriods[c]),
+                     QPen(colours[c], 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (options.average)
+        drawKnotPath(canvas, averageKnots(W, H, daysAlive),
+                     QPen(averageColour(options), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // An opaque label: its box, then its text in its font, sized in the box's
@@ -137,36 +180,52 @@ public:
         image_ = image;
     }
 
-    void set(const std::vector<int> &rows, int firstColumn, const QColor &colour)
+    // The points of a curve, one per column from firstColumn on; with dash
+    // above 0 only the first dash columns of every 2 x dash, a dashed curve.
+    void set(const std::vector<int> &rows, int firstColumn, const QColor &colour, int dash = 0)
     {
+        const std::size_t n = rows.size();
+        const std::size_t length = dash > 0 ? std::size_t(dash) : n, step = dash > 0 ? 2 * length : n;
+        const auto forEach = [&](auto &&point) {
+            for (std::size_t run = 0; run < n; run += step)
+                for (std::size_t i = run; i < std::min(run + length, n); ++i)
+                    point(firstColumn + int(i), rows[i]);
+        };
         if (!image_) {
             if (scaled_) {
-                for (std::size_t i = 0; i < rows.size(); ++i)
-                    canvas_.fillRect(firstColumn + int(i), rows[i], 1, 1, colour);
+                forEach([&](int x, int y) { canvas_.fillRect(x, y, 1, 1, colour); });
                 return;
             }
             points_.clear();
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                points_.emplace_back(firstColumn + int(i), rows[i]);
+            forEach([&](int x, int y) { points_.emplace_back(x, y); });
             canvas_.setPen(QPen(colour, 0));
             canvas_.drawPoints(points_.data(), int(points_.size()));
             return;
         }
         const QRgb rgb = colour.rgb();
         if (scaled_) {
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                fill(block(QRect(firstColumn + int(i), rows[i], 1, 1)), rgb);
+            forEach([&](int x, int y) { fill(block(QRect(x, y, 1, 1)), rgb); });
             return;
         }
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const int x = firstColumn + int(i) + offset_.x(), y = rows[i] + offset_.y();
+        forEach([&](int x, int y) {
+            x += offset_.x();
+            y += offset_.y();
             for (const QRect &r : clip_) {
                 if (x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom()) {
                     reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * bytesPerLine_)[x] = rgb;
                     break;
                 }
             }
-        }
+        });
+    }
+
+    // A filled rectangle, as the painter would fill it.
+    void rect(const QRect &r, const QColor &colour)
+    {
+        if (!image_)
+            canvas_.fillRect(r, colour);
+        else
+            fill(scaled_ ? block(r) : r.translated(offset_), colour.rgb());
     }
 
 private:
@@ -186,7 +245,7 @@ private:
         for (const QRect &r : clip_) {
             const QRect part = block & r;
             for (int y = part.top(); y <= part.bottom(); ++y) {
-                QRgb *line = reinterpret_cast<QRgb *>(image_->scanLine(y));
+                QRgb *line = reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * bytesPerLine_);
                 std::fill(line + part.left(), line + part.right() + 1, rgb);
             }
         }
@@ -203,6 +262,69 @@ private:
     std::vector<QRect> clip_;
     std::vector<QPoint> points_;
 };
+// A vertical line at the first column of a day, as high as the vertical axis.
+void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, const QColor &colour)
+{
+    const int x = columnOfDay(day, W);
+    if (!pixels) {
+        canvas.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap));
+        vectorLineTo(canvas, x, 5, x, H - 5);
+        return;
+    }
+    const QRect cover = lineCover(x, 5, x, H - 5);
+    if (!cover.isEmpty())
+        pixels->rect(cover, colour);
+}
+
+// Rows a critical day's triangle takes, and the step to the next one above
+// it where cycles share the day.
+constexpr int kMarkRows = 4;
+constexpr int kMarkStep = kMarkRows + 1;
+
+// Small triangles pointing down onto the axis at the first column of each
+// critical day, in the cycle's colour: 7 pixels wide, unlike the 1-pixel
+// black day ticks.
+void drawCriticalMarks(QPainter &canvas, CurvePixels *pixels, int W, int H, std::int32_t daysAlive,
+                       const std::array<QColor, 3> &colours)
+{
+    const int h = H / 2;
+    std::uint32_t critical[3];
+    for (std::size_t c = 0; c < 3; ++c)
+        critical[c] = criticalDays(daysAlive, kPeriods[c]);
+    for (int k = 0; k < 30; ++k) {
+        const int x = columnOfDay(k, W);
+        int level = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (!(critical[c] >> k & 1))
+                continue;
+            const int tip = h - 1 - kMarkStep * level++; // the row of its point
+            if (!pixels) {
+                canvas.setPen(Qt::NoPen);
+                canvas.setBrush(colours[c]);
+                const QPointF corners[3] = {{x - 3.0, tip - 3.0}, {x + 4.0, tip - 3.0}, {x + 0.5, tip + 1.0}};
+                canvas.drawPolygon(corners, 3);
+            } else {
+                for (int i = 0; i < kMarkRows; ++i)
+                    pixels->rect(QRect(x - i, tip - i, 2 * i + 1, 1), colours[c]);
+            }
+        }
+    }
+}
+
+// What the options add beneath the curves: the pointer's and today's lines
+// and the critical days' marks; as vectors without pixels.
+void drawMarks(QPainter &canvas, CurvePixels *pixels, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
+{
+    if (!hasCurvePoints(W))
+        return;
+    if (options.pointerDay >= 0 && options.pointerDay < 30)
+        drawDayLine(canvas, pixels, W, H, options.pointerDay, pointerColour());
+    if (options.todayDay >= 0 && options.todayDay < 30)
+        drawDayLine(canvas, pixels, W, H, options.todayDay, todayColour(options));
+    if (options.criticalDays)
+        drawCriticalMarks(canvas, pixels, W, H, daysAlive, curveColours(options));
+}
+
 } // namespace
 
 void drawAxes(QPainter &canvas, int W, int H)
@@ -210,16 +332,41 @@ void drawAxes(QPainter &canvas, int W, int H)
     drawAxesWith(canvas, W, H, lineTo);
 }
 
-void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
+namespace {
+// Columns in each dash of a compared person's curves, and in each gap.
+constexpr int kCompareDash = 4;
+
+// The curves of single pixels: a compared person's first, then the three
+// cycles, then their average over them.
+void drawCurvePixels(CurvePixels &pixels, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
 {
     if (!hasCurvePoints(W))
         return;
-    CurvePixels pixels(canvas, QRect(0, 0, W, H));
     std::vector<int> rows(static_cast<std::size_t>(W - 19));
+    const auto &colours = curveColours(options);
+    if (options.compare) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            // Lighter, dashed and beneath the exact curves: the quick sine
+            // will do.
+            quickCurveRows(W, H, options.compareDays, kPeriods[c], rows.data());
+            pixels.set(rows, 10, compareColour(colours[c]), kCompareDash);
+        }
+    }
     for (std::size_t c = 0; c < 3; ++c) {
         curveRows(W, H, daysAlive, kPeriods[c], rows.data());
-        pixels.set(rows, 10, kCurveColours[c]);
+        pixels.set(rows, 10, colours[c]);
     }
+    if (options.average) {
+        averageRows(W, H, daysAlive, rows.data());
+        pixels.set(rows, 10, averageColour(options));
+    }
+}
+} // namespace
+
+void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
+{
+    CurvePixels pixels(canvas, QRect(0, 0, W, H));
+    drawCurvePixels(pixels, W, H, daysAlive, {});
 }
 
 bool drawsVectors(const QPainter &canvas)
@@ -240,13 +387,15 @@ bool drawsVectors(const QPainter &canvas)
 }
 
 void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const QList<ChartLabel> &labels,
-               const ChartOptions &)
+               const ChartOptions &options)
 {
     const int W = box.width();
     const int H = box.height();
     if (!drawsVectors(canvas)) {
         drawAxes(canvas, W, H);
-        drawCurves(canvas, W, H, data.DaysAlive);
+        CurvePixels pixels(canvas, QRect(0, 0, W, H));
+        drawMarks(canvas, &pixels, W, H, data.DaysAlive, options);
+        drawCurvePixels(pixels, W, H, data.DaysAlive, options);
         for (const ChartLabel &label : labels)
             drawLabel(canvas, label);
         return;
@@ -256,7 +405,8 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     canvas.setRenderHint(QPainter::Antialiasing);
     canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
     drawAxesWith(canvas, W, H, vectorLineTo);
-    drawCurvePaths(canvas, W, H, data.DaysAlive);
+    drawMarks(canvas, nullptr, W, H, data.DaysAlive, options);
+    drawCurvePaths(canvas, W, H, data.DaysAlive, options);
     for (const ChartLabel &label : labels)
         drawLabel(canvas, label);
     canvas.restore();

@@ -24,10 +24,17 @@ struct ChartData {
     double StartDate = 0;
 };
 
-// Switches for what may be drawn beyond the chart itself, each off by
-// default; with all of them off the chart is drawn as it always was. None
-// exist yet.
+// What may be drawn beyond the chart itself, each off by default; with all
+// of them off the chart is drawn as it always was. Days count from the
+// chart's first day (0 to 29).
 struct ChartOptions {
+    int pointerDay = -1; // a thin line marks the day under the pointer
+    int todayDay = -1; // a line marks today
+    bool criticalDays = false; // a small triangle on the axis for each cycle's critical days
+    bool average = false; // a fourth curve, the mean of the three
+    bool colourBlind = false; // the curves in colours told apart with any common colour blindness
+    bool compare = false; // another person's three curves, lighter and dashed
+    std::int32_t compareDays = 0; // that person's day count on the chart's first day
 };
 
 // A label lying over the chart: an opaque box of its background colour with
@@ -44,6 +51,17 @@ struct ChartLabel {
 
 // Blue, lime and fuchsia: physical, emotional, intellectual.
 extern const std::array<QColor, 3> kCurveColours;
+// The same in colours that the common colour vision deficiencies still tell
+// apart: blue, orange and reddish purple.
+extern const std::array<QColor, 3> kColourBlindCurveColours;
+
+// The colours of a drawing with these options.
+const std::array<QColor, 3> &curveColours(const ChartOptions &options);
+QColor averageColour(const ChartOptions &options);
+QColor todayColour(const ChartOptions &options);
+QColor pointerColour();
+// A compared person's curve: the cycle's colour halfway to white.
+QColor compareColour(const QColor &curve);
 
 // The horizontal and vertical axes and the 30 day ticks of a W x H box.
 void drawAxes(QPainter &canvas, int W, int H);

@@ -3,21 +3,30 @@
 #include "Application.h"
 #include "ChartExport.h"
 #include "ChartPainter.h"
+#include "ChartReading.h"
+#include "curve.h"
 #include "FileDialogs.h"
 #include "HintTracker.h"
+#include "datevalue.h"
 #include "errors.h"
+#include "reading.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QTimer>
+
+double (*TMDIChild::Today)() = omq::today;
 
 TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
 {
@@ -26,11 +35,14 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     // uic creates the laid-out paint box after the labels; the labels must
     // lie above it.
     PaintBox1->lower();
+    // The average's legend entry shows with its curve.
+    shape4->hide();
     HintTracker::applyHints(this);
     connect(PaintBox1, &TPaintBox::OnPaint, this, [this](QObject *sender) { Handle([&] { PaintBox1Paint(sender); }); });
     // Clicked, the chart takes the focus, so that its shortcuts and menu key work.
     setFocusPolicy(Qt::ClickFocus);
     bindChartActions();
+    bindOptions();
 }
 
 QMenu *TMDIChild::ChartMenu()
@@ -44,8 +56,274 @@ QMenu *TMDIChild::ChartMenu()
         chartMenu_->addAction(ExportItem);
         chartMenu_->addSeparator();
         chartMenu_->addAction(PrintChartItem);
+        chartMenu_->addSeparator();
+        chartMenu_->addActions({ShowValuesItem, ShowTodayItem, ShowCriticalItem, ShowAverageItem, ColourBlindItem});
+        chartMenu_->addSeparator();
+        chartMenu_->addMenu(CompareMenu());
+        if (Application) {
+            Application->Hints()->watchMenu(chartMenu_);
+            Application->Hints()->watchMenu(compareMenu_);
+        }
     }
     return chartMenu_;
+}
+
+QMenu *TMDIChild::CompareMenu()
+{
+    if (!compareMenu_) {
+        compareMenu_ = new QMenu(tr("Co&mpare With"), this);
+        compareMenu_->setObjectName("CompareMenu");
+        compareMenu_->setStatusTip(tr("Draw the curves of another open chart over this one"));
+        connect(compareMenu_, &QMenu::aboutToShow, this, &TMDIChild::fillCompareMenu);
+    }
+    return compareMenu_;
+}
+
+void TMDIChild::fillCompareMenu()
+{
+    compareMenu_->clear();
+    QAction *none = compareMenu_->addAction(tr("None"));
+    none->setObjectName("CompareNoneItem");
+    none->setCheckable(true);
+    none->setChecked(!compared_);
+    none->setStatusTip(tr("Show this chart alone"));
+    connect(none, &QAction::triggered, this, [this] { Handle([&] { CompareWith(nullptr); }); });
+    const auto *window = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QMdiArea *area = window ? window->mdiArea() : nullptr;
+    if (!area)
+        return;
+    bool first = true;
+    // In the order of the Window menu.
+    for (QMdiSubWindow *each : area->subWindowList(QMdiArea::CreationOrder)) {
+        auto *other = qobject_cast<TMDIChild *>(each->widget());
+        if (!other || other == this)
+            continue;
+        if (first)
+            compareMenu_->addSeparator();
+        first = false;
+        QString caption = other->windowTitle();
+        caption.replace('&', "&&");
+        QAction *item = compareMenu_->addAction(caption);
+        item->setCheckable(true);
+        item->setChecked(other == compared_);
+        item->setStatusTip(tr("Draw this chart's curves over yours and show how well the two match"));
+        connect(item, &QAction::triggered, this, [this, who = QPointer<TMDIChild>(other)] {
+            Handle([&] {
+                if (who)
+                    CompareWith(who);
+            });
+        });
+    }
+}
+
+void TMDIChild::CompareWith(TMDIChild *other)
+{
+    if (other == this)
+        other = nullptr;
+    if (other == compared_)
+        return;
+    disconnect(comparedGone_);
+    compared_ = other;
+    if (other)
+        comparedGone_ = connect(other, &QObject::destroyed, this, [this] {
+            compared_ = nullptr;
+            PaintBox1->update();
+        });
+    PaintBox1->update();
+}
+
+std::int64_t TMDIChild::birthDelta() const
+{
+    return compared_ ? omq::wholeDays(BirthDate) - omq::wholeDays(compared_->BirthDate) : 0;
+}
+
+QString TMDIChild::comparedName() const
+{
+    if (!compared_)
+        return {};
+    return compared_->PersonName.isEmpty() ? compared_->windowTitle() : compared_->PersonName;
+}
+
+void TMDIChild::bindOptions()
+{
+    for (int i = 0; i < 4; ++i)
+        legendPalettes_[std::size_t(i)] = std::array<TLabel *, 4>{shape1, shape2, shape3, shape4}[std::size_t(i)]->palette();
+    chartHint_ = PaintBox1->statusTip();
+    chartTip_ = PaintBox1->toolTip();
+    const std::pair<QAction *, TPreferences::Option> items[] = {
+        {ShowValuesItem, TPreferences::ShowValues},   {ShowTodayItem, TPreferences::ShowToday},
+        {ShowCriticalItem, TPreferences::ShowCritical}, {ShowAverageItem, TPreferences::ShowAverage},
+        {ColourBlindItem, TPreferences::ColourBlind},
+    };
+    for (const auto &[action, which] : items) {
+        connect(action, &QAction::triggered, this, [which = which](bool on) {
+            Handle([&] {
+                if (Application)
+                    Application->Preferences().Set(which, on);
+            });
+        });
+    }
+    // The pointer is followed over the paint box and the labels on it.
+    PaintBox1->installEventFilter(this);
+    for (QObject *child : Panel1->children())
+        if (auto *label = qobject_cast<TLabel *>(child))
+            label->installEventFilter(this);
+    if (Application) {
+        connect(&Application->Preferences(), &TPreferences::Changed, this, &TMDIChild::optionsChanged);
+        optionsChanged();
+    }
+}
+
+bool TMDIChild::option(TPreferences::Option which) const
+{
+    return Application && Application->Preferences().Get(which);
+}
+
+void TMDIChild::optionsChanged()
+{
+    const std::pair<QAction *, TPreferences::Option> items[] = {
+        {ShowValuesItem, TPreferences::ShowValues},   {ShowTodayItem, TPreferences::ShowToday},
+        {ShowCriticalItem, TPreferences::ShowCritical}, {ShowAverageItem, TPreferences::ShowAverage},
+        {ColourBlindItem, TPreferences::ColourBlind},
+    };
+    for (const auto &[action, which] : items)
+        action->setChecked(option(which));
+
+    const omq::ChartOptions options = chartOptions();
+    const std::array<TLabel *, 4> legend = {shape1, shape2, shape3, shape4};
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        QPalette palette = legendPalettes_[i];
+        if (options.colourBlind)
+            palette.setColor(QPalette::WindowText, i < 3 ? omq::curveColours(options)[i] : omq::averageColour(options));
+        legend[i]->setPalette(palette);
+    }
+    const QString colourBlindHint = tr("Blue:Physical.  Orange:Emotional.   Purple:Intellectual.");
+    PaintBox1->setStatusTip(options.colourBlind ? colourBlindHint : chartHint_);
+    PaintBox1->setToolTip(options.colourBlind ? colourBlindHint : chartTip_);
+
+    if (shape4->isHidden() == options.average) {
+        shape4->setVisible(options.average);
+        if (isVisible())
+            settleLabels();
+    }
+    const bool values = option(TPreferences::ShowValues);
+    PaintBox1->setMouseTracking(values);
+    for (QObject *child : Panel1->children())
+        if (auto *label = qobject_cast<TLabel *>(child))
+            label->setMouseTracking(values);
+    followPointer();
+    PaintBox1->update();
+}
+
+int TMDIChild::dayUnder(const QPoint &globalPos) const
+{
+    const QPoint at = PaintBox1->mapFromGlobal(globalPos);
+    if (!PaintBox1->rect().contains(at))
+        return -1;
+    return omq::dayAtColumn(at.x(), PaintBox1->width());
+}
+
+void TMDIChild::followPointer()
+{
+    int day = -1;
+    if (option(TPreferences::ShowValues) && omq::hasCurvePoints(PaintBox1->width())) {
+        const QPoint pos = QCursor::pos();
+        // Over the chart itself, or a label lying on it; not over a window
+        // or a menu in front of it.
+        const QWidget *under = QApplication::widgetAt(pos);
+        if (under && (under == PaintBox1 || (under->parentWidget() == Panel1 && qobject_cast<const TLabel *>(under))))
+            day = dayUnder(pos);
+    }
+    if (day == pointerDay_)
+        return;
+    const int W = PaintBox1->width(), H = PaintBox1->height();
+    for (int d : {pointerDay_, day})
+        if (d >= 0)
+            PaintBox1->update(QRect(omq::columnOfDay(d, W), 0, 1, H));
+    pointerDay_ = day;
+}
+
+QString TMDIChild::hintAt(const QPoint &globalPos) const
+{
+    const int day = dayUnder(globalPos);
+    if (day < 0)
+        return {};
+    QStringList parts;
+    if (option(TPreferences::ShowValues))
+        parts.append(omq::valuesText(StartDate + day, std::int64_t(DaysAlive) + day));
+    if (compared_)
+        parts.append(omq::compatibilityText(comparedName(), birthDelta()));
+    if (parts.isEmpty())
+        return {};
+    return parts.join(QStringLiteral("   "));
+}
+
+omq::ChartOptions TMDIChild::chartOptions() const
+{
+    omq::ChartOptions options;
+    if (option(TPreferences::ShowValues))
+        options.pointerDay = pointerDay_;
+    if (option(TPreferences::ShowToday)) {
+        const std::int64_t day = omq::wholeDays(Today()) - omq::wholeDays(StartDate);
+        if (day >= 0 && day < 30)
+            options.todayDay = int(day);
+    }
+    options.criticalDays = option(TPreferences::ShowCritical);
+    options.average = option(TPreferences::ShowAverage);
+    options.colourBlind = option(TPreferences::ColourBlind);
+    if (compared_) {
+        options.compare = true;
+        options.compareDays = omq::shiftedDayCount(DaysAlive, birthDelta());
+    }
+    return options;
+}
+
+void TMDIChild::MoveBy(std::int64_t days)
+{
+    const std::int64_t shift = omq::browseShift(omq::wholeDays(StartDate), DaysAlive, days);
+    if (shift == 0)
+        return;
+    StartDate += double(shift);
+    DaysAlive = std::int32_t(DaysAlive + shift);
+    PaintBox1->repaint();
+}
+
+void TMDIChild::MoveToToday()
+{
+    MoveBy(omq::wholeDays(Today()) - omq::wholeDays(StartDate));
+}
+
+void TMDIChild::updateAccessibleTexts()
+{
+    // Worked out again only when something it says has changed.
+    const double today = omq::wholeDays(Today());
+    const QString who = comparedName();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(StartDate, 0, 'g', 17)
+                            .arg(DaysAlive)
+                            .arg(today, 0, 'g', 17)
+                            .arg(birthDelta())
+                            .arg(PersonName, who);
+    if (key == describedFor_)
+        return;
+    describedFor_ = key;
+    PaintBox1->setAccessibleName(omq::chartTitle(PersonName, StartDate));
+    PaintBox1->setAccessibleDescription(omq::chartDescription(StartDate, DaysAlive, today, compared_ ? who : QString(),
+                                                              birthDelta()));
+}
+
+bool TMDIChild::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        followPointer();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMDIChild::bindChartActions()
@@ -63,6 +341,8 @@ void TMDIChild::bindChartActions()
 void TMDIChild::showChartMenu(const QPoint &globalPos)
 {
     ChartMenu()->popup(globalPos);
+    // The menu lies under the pointer now, not the chart.
+    followPointer();
 }
 
 void TMDIChild::contextMenuEvent(QContextMenuEvent *event)
@@ -79,6 +359,26 @@ void TMDIChild::keyPressEvent(QKeyEvent *event)
     // the key itself then goes to the open menu: the menu opens once.
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         showChartMenu(PaintBox1->mapToGlobal(PaintBox1->rect().center()));
+        event->accept();
+        return;
+    }
+    // Browsing through time, also from the keypad.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        std::int64_t days = 0;
+        switch (event->key()) {
+        case Qt::Key_Right: days = 1; break;
+        case Qt::Key_Left: days = -1; break;
+        case Qt::Key_PageDown: days = 30; break;
+        case Qt::Key_PageUp: days = -30; break;
+        case Qt::Key_Home: break;
+        default: QWidget::keyPressEvent(event); return;
+        }
+        Handle([&] {
+            if (days)
+                MoveBy(days);
+            else
+                MoveToToday();
+        });
         event->accept();
         return;
     }
@@ -210,7 +510,8 @@ void TMDIChild::PaintBox1Paint(QObject *)
         QTimer::singleShot(0, this, &TMDIChild::placeLabels);
     }
 
-    omq::drawChart(canvas, QSize(W, H), chartData(), {});
+    omq::drawChart(canvas, QSize(W, H), chartData(), {}, chartOptions());
+    updateAccessibleTexts();
 }
 
 void TMDIChild::planLabels(int W, int H)
@@ -232,4 +533,6 @@ void TMDIChild::planLabels(int W, int H)
     place(shape1, 5, H - 15);
     place(shape2, shape1->width() + 10, H - 15);
     place(shape3, shape1->width() + shape2->width() + 15, H - 15);
+    if (!shape4->isHidden())
+        place(shape4, shape1->width() + shape2->width() + shape3->width() + 20, H - 15);
 }

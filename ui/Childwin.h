@@ -2,10 +2,15 @@
 // A chart window: one person's biorhythm over the 30 days from a start date,
 // drawn afresh from its record at every paint.
 #include "ChartPainter.h"
+#include "HintTracker.h"
+#include "Preferences.h"
 #include "ui_Childwin.h"
 
+#include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class QCloseEvent;
@@ -15,7 +20,7 @@ class QMenu;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
-class TMDIChild : public QWidget, public Ui::TMDIChild {
+class TMDIChild : public QWidget, public Ui::TMDIChild, public HintSource {
     Q_OBJECT
 
 public:
@@ -33,6 +38,32 @@ public:
     void PrintChartItemClick(QObject *Sender);
     // The context menu, built the first time it is asked for.
     QMenu *ChartMenu();
+    // Its submenu of the other chart windows to compare with.
+    QMenu *CompareMenu();
+
+    // Moves the chart through time: StartDate and DaysAlive by the same
+    // number of days, within the dates 1601 to 9999 and the 32-bit day
+    // count; then repaints. The caption stays.
+    void MoveBy(std::int64_t days);
+    // To the 30 days from today, also for a person not yet born (the day
+    // count then negative, as any chart may have).
+    void MoveToToday();
+
+    // Draws that chart window's person over this chart; null ends it. Ends
+    // by itself when that window closes.
+    void CompareWith(TMDIChild *other);
+    TMDIChild *ComparedWith() const { return compared_; }
+
+    // What the drawing adds to the chart now: the user's options, today,
+    // the day under the pointer and the comparison.
+    omq::ChartOptions chartOptions() const;
+
+    // Over the chart: the values of the day under the pointer and the
+    // comparison, as the options ask; null elsewhere or with neither.
+    QString hintAt(const QPoint &globalPos) const override;
+
+    // Today's date; the tests pin it.
+    static double (*Today)();
 
     // What the drawing reads of the record.
     omq::ChartData chartData() const;
@@ -50,6 +81,7 @@ public:
     double StartDate = 0;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -66,9 +98,33 @@ private:
     // Applies them; true when a label moved or changed its size.
     bool placeLabels();
     void bindChartActions();
+    void bindOptions();
     void showChartMenu(const QPoint &globalPos);
+    bool option(TPreferences::Option option) const;
+    // The preferences changed: menu checks, legend, pointer, picture.
+    void optionsChanged();
+    // The chart's day (0 to 29) under the pointer at globalPos; -1 when the
+    // pointer is not over the chart.
+    int dayUnder(const QPoint &globalPos) const;
+    // Follows the pointer with the line of the day under it.
+    void followPointer();
+    void fillCompareMenu();
+    // Days from the compared person's birth date to this one's.
+    std::int64_t birthDelta() const;
+    QString comparedName() const;
+    void updateAccessibleTexts();
 
     QList<LabelPlace> pending_;
     bool placing_ = false;
     QMenu *chartMenu_ = nullptr;
+    QMenu *compareMenu_ = nullptr;
+    int pointerDay_ = -1;
+    QPointer<TMDIChild> compared_;
+    QMetaObject::Connection comparedGone_;
+    // What the form gives the legend and the chart's hint, for the colours
+    // of the form.
+    std::array<QPalette, 4> legendPalettes_;
+    QString chartHint_;
+    QString chartTip_;
+    QString describedFor_;
 };

@@ -73,6 +73,18 @@ QString HintTracker::hintOf(const QWidget *control)
     return {};
 }
 
+QString HintTracker::hintAt(const QWidget *control, const QPoint &globalPos)
+{
+    for (const QWidget *w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (const auto *source = dynamic_cast<const HintSource *>(w)) {
+            const QString text = source->hintAt(globalPos);
+            if (!text.isNull())
+                return text;
+        }
+    }
+    return hintOf(control);
+}
+
 void HintTracker::watchMenuBar(QMenuBar *bar)
 {
     connect(bar, &QMenuBar::hovered, this, [](QAction *action) { Application->SetHint(actionHint(action)); });
@@ -84,6 +96,11 @@ void HintTracker::watchMenuBar(QMenuBar *bar)
         connect(menu, &QMenu::hovered, this, [this, menu] { menuHighlight(menu); });
         connect(menu, &QMenu::aboutToHide, this, &HintTracker::menuClosed);
     }
+}
+
+void HintTracker::watchMenu(QMenu *menu)
+{
+    connect(menu, &QMenu::aboutToHide, this, &HintTracker::menuClosed);
 }
 
 void HintTracker::menuHighlight(QMenu *menu)
@@ -115,7 +132,8 @@ void HintTracker::idle()
     idlePending_ = false;
     if (!Application || QApplication::activePopupWidget())
         return;
-    Application->SetHint(hintOf(QApplication::widgetAt(QCursor::pos())));
+    const QPoint pos = QCursor::pos();
+    Application->SetHint(hintAt(QApplication::widgetAt(pos), pos));
 }
 
 void HintTracker::scheduleIdle()

@@ -55,6 +55,8 @@ private slots:
     void cycleValues();
     void knotsLieOnTheCurve_data();
     void knotsLieOnTheCurve();
+    void averageKnotsLieOnTheAverage_data() { knotsLieOnTheCurve_data(); }
+    void averageKnotsLieOnTheAverage();
     void narrowBoxesHaveNoKnots();
 };
 
@@ -253,8 +255,46 @@ void TestPicture::knotsLieOnTheCurve()
     }
 }
 
+void TestPicture::averageKnotsLieOnTheAverage()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(int, days);
+    const double h = H / 2;
+    // The mean of the three rows of the formula, before truncation.
+    const auto averageRow = [&](long double x) {
+        long double sum = 0;
+        for (int period : kPeriods)
+            sum += trueRow(x, W, H, days, period);
+        return sum / 3;
+    };
+    const std::vector<CurveKnot> knots = averageKnots(W, H, days);
+    // As many as the fastest cycle needs, over the same columns.
+    QCOMPARE(knots.size(), curveKnots(W, H, days, kPeriods[0]).size());
+    QCOMPARE(knots.front().x, 10.5);
+    QCOMPARE(knots.back().x, W - 9.5);
+    for (std::size_t i = 0; i < knots.size(); ++i) {
+        const CurveKnot &k = knots[i];
+        const double expected = double(averageRow(k.x - 0.5L)) + 0.5;
+        QVERIFY2(std::fabs(k.y - expected) < 1e-9 * h + 1e-6,
+                 qPrintable(QString("knot %1: %2 for %3").arg(i).arg(k.y, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        const long double e = 1e-6L;
+        const double numeric = double((averageRow(k.x - 0.5L + e) - averageRow(k.x - 0.5L - e)) / (2 * e));
+        QVERIFY2(std::fabs(k.slope - numeric) < 1e-5 * (1 + std::fabs(numeric)),
+                 qPrintable(QString("slope %1: %2 for %3").arg(i).arg(k.slope).arg(numeric)));
+    }
+    double worst = 0;
+    for (std::size_t i = 0; i + 1 < knots.size(); ++i)
+        for (int s = 1; s < 16; ++s) {
+            const QPointF p = onSegment(knots[i], knots[i + 1], s / 16.0);
+            worst = std::max(worst, std::fabs(p.y() - (double(averageRow(p.x() - 0.5L)) + 0.5)));
+        }
+    QVERIFY2(worst <= 4e-6 * h + 1e-9, qPrintable(QString("%1 pixels off").arg(worst)));
+}
+
 void TestPicture::narrowBoxesHaveNoKnots()
 {
+    QVERIFY(averageKnots(20, 100, 0).empty());
     for (int W : {0, 5, 19, 20})
         QVERIFY(curveKnots(W, 100, 0, 23).empty());
     QCOMPARE(curveKnots(21, 100, 0, 23).front().x, 10.5);

@@ -25,6 +25,11 @@ private slots:
     void compatibility_data();
     void compatibility();
     void averageLiesAmongTheCycles();
+    void quickRowsFollowTheExactOnes();
+    void browseShift_data();
+    void browseShift();
+    void shiftedDayCount_data();
+    void shiftedDayCount();
 };
 
 void TestReading::dayAtColumn_data()
@@ -114,12 +119,21 @@ void TestReading::criticalDays()
 {
     QFETCH(int, period);
     QFETCH(QList<int>, critical);
-    for (qint64 base : {qint64(0), qint64(period) * 1000, qint64(period) * -3, qint64(2147483647) / period * period}) {
+    for (qint64 base : {qint64(0), qint64(period) * 1000, qint64(period) * -3, qint64(2147483647) / period * period,
+                        qint64(-2147483648LL) / period * period - period}) {
         QList<int> found;
         for (int r = 0; r < period; ++r)
             if (isCriticalDay(base + r, period))
                 found.append(r);
         QCOMPARE(found, critical);
+        // A chart's 30 days at once, starting on each day of the period.
+        for (int r = 0; r < period; ++r) {
+            const std::uint32_t days = omq::criticalDays(base + r, period);
+            QCOMPARE(days >> 30, 0u);
+            for (int k = 0; k < 30; ++k)
+                QVERIFY2(bool(days >> k & 1) == isCriticalDay(base + r + k, period),
+                         qPrintable(QString("day %1 + %2").arg(base + r).arg(k)));
+        }
     }
     // The exact signs agree with the sine wherever it is not 0.
     for (int r = 0; r < period; ++r) {
@@ -206,6 +220,108 @@ void TestReading::averageLiesAmongTheCycles()
     std::vector<int> rows(414 - 19);
     averageRows(414, 184, 0, rows.data());
     QCOMPARE(rows.front(), 92);
+}
+
+void TestReading::quickRowsFollowTheExactOnes()
+{
+    // The same rows as the exact curve, except by one row where the value
+    // lies on a row's edge: within 1e-9 of a pixel, or of the formula's own
+    // rounding of a large angle (its extended precision keeps some 1e-19 of
+    // the angle).
+    std::mt19937 random(20240501);
+    int differing = 0, points = 0;
+    for (int n = 0; n < 300; ++n) {
+        const int W = std::uniform_int_distribution<int>(21, 4000)(random);
+        const int H = std::uniform_int_distribution<int>(1, 3000)(random);
+        const std::int32_t days = std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(random);
+        for (int period : kPeriods) {
+            std::vector<int> quick(std::size_t(W - 19));
+            quickCurveRows(W, H, days, period, quick.data());
+            const std::vector<int> exact = curveRows(W, H, days, period);
+            for (std::size_t i = 0; i < quick.size(); ++i) {
+                ++points;
+                if (quick[i] == exact[i])
+                    continue;
+                ++differing;
+                const long double w = W - 20, h = H / 2;
+                const long double a = ((long double)i + (w * days) * c30) * c2pi / ((w * period) * c30);
+                const long double v = sinl(a) * h;
+                QVERIFY2(std::abs(quick[i] - exact[i]) == 1 && fabsl(v - roundl(v)) < 1e-9L + h * fabsl(a) * 1e-17L,
+                         qPrintable(QString("W %1 H %2 days %3 period %4 column %5: %6 for %7")
+                                        .arg(W).arg(H).arg(days).arg(period).arg(10 + i).arg(quick[i]).arg(exact[i])));
+            }
+        }
+    }
+    QVERIFY(points > 1000000);
+    QVERIFY2(differing * 10000 < points, qPrintable(QString("%1 of %2").arg(differing).arg(points)));
+    // Nothing is written without a plot.
+    int untouched = -7;
+    quickCurveRows(20, 100, 0, 23, &untouched);
+    QCOMPARE(untouched, -7);
+}
+
+void TestReading::browseShift_data()
+{
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<qint64>("wanted");
+    QTest::addColumn<qint64>("shift");
+    const qint64 may2024 = 45413;
+    QTest::newRow("a day later") << may2024 << 20194 << qint64(1) << qint64(1);
+    QTest::newRow("30 days earlier") << may2024 << 20194 << qint64(-30) << qint64(-30);
+    QTest::newRow("before the birth date is allowed") << may2024 << 3 << qint64(-30) << qint64(-30);
+    QTest::newRow("stops at 31 December 9999") << qint64(kLastStartDay - 10) << 20194 << qint64(30) << qint64(10);
+    QTest::newRow("at 31 December 9999") << qint64(kLastStartDay) << 20194 << qint64(1) << qint64(0);
+    QTest::newRow("stops at 1 January 1601") << qint64(kFirstStartDay + 1) << 0 << qint64(-30) << qint64(-1);
+    QTest::newRow("earlier from 1 January 1601") << qint64(kFirstStartDay) << 0 << qint64(-1) << qint64(0);
+    QTest::newRow("day count stops at the largest") << may2024 << 2147483640 << qint64(30) << qint64(7);
+    QTest::newRow("day count stops at the smallest") << may2024 << int(-2147483647 - 1) + 5 << qint64(-30)
+                                                     << qint64(-5);
+    QTest::newRow("largest day count, earlier") << may2024 << 2147483647 << qint64(-30) << qint64(-30);
+    // A start outside the range (a chart file's) still moves back toward it.
+    QTest::newRow("year 1 moves later") << qint64(-693593) << 0 << qint64(30) << qint64(30);
+    QTest::newRow("year 1 stays, earlier") << qint64(-693593) << 0 << qint64(-1) << qint64(0);
+    QTest::newRow("the nearer limit wins") << qint64(kLastStartDay - 20) << 2147483647 - 3 << qint64(30) << qint64(3);
+}
+
+void TestReading::browseShift()
+{
+    QFETCH(qint64, start);
+    QFETCH(int, days);
+    QFETCH(qint64, wanted);
+    QFETCH(qint64, shift);
+    QCOMPARE(omq::browseShift(start, days, wanted), shift);
+}
+
+void TestReading::shiftedDayCount_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<qint64>("shift");
+    QTest::newRow("within 32 bits") << 20194 << qint64(-3650);
+    QTest::newRow("to the largest") << 2147483647 - 5 << qint64(5);
+    QTest::newRow("beyond the largest") << 2147483647 << qint64(1);
+    QTest::newRow("far beyond the largest") << 2147483647 << qint64(3000000);
+    QTest::newRow("beyond the smallest") << int(-2147483647 - 1) << qint64(-1);
+    QTest::newRow("far beyond the smallest") << int(-2147483647 - 1) << qint64(-3000000);
+}
+
+void TestReading::shiftedDayCount()
+{
+    QFETCH(int, days);
+    QFETCH(qint64, shift);
+    const qint64 wanted = qint64(days) + shift;
+    const std::int32_t got = omq::shiftedDayCount(days, shift);
+    // Exactly the sum where it fits; else the same day of all three cycles,
+    // as near to the sum as 32 bits allow.
+    if (wanted >= INT32_MIN && wanted <= INT32_MAX)
+        QCOMPARE(qint64(got), wanted);
+    QCOMPARE((wanted - got) % (23 * 28 * 33), qint64(0));
+    if (wanted > INT32_MAX)
+        QVERIFY(got > INT32_MAX - 23 * 28 * 33);
+    if (wanted < INT32_MIN)
+        QVERIFY(got < INT32_MIN + 23 * 28 * 33);
+    for (int period : kPeriods)
+        QCOMPARE(omq::cyclePercent(got, period), omq::cyclePercent(wanted, period));
 }
 
 QTEST_GUILESS_MAIN(TestReading)

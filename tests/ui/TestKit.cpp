@@ -13,7 +13,19 @@
 #include <QPushButton>
 #include <QTest>
 
-ProgramFixture::ProgramFixture(bool show) : program_(omq::StartUp())
+namespace {
+// Points XDG_CONFIG_HOME at the folder before the program starts.
+QString configIn(const QString &folder)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    return folder;
+}
+} // namespace
+
+ProgramFixture::ProgramFixture(bool show, const QString &configFolder)
+    : ownConfig_(configFolder.isEmpty() ? std::make_unique<QTemporaryDir>() : nullptr),
+      earlierConfig_(qgetenv("XDG_CONFIG_HOME")), hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+      program_((configIn(ownConfig_ ? ownConfig_->path() : configFolder), omq::StartUp()))
 {
     if (show) {
         MainForm->show();
@@ -29,6 +41,10 @@ ProgramFixture::~ProgramFixture()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     program_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (hadConfig_)
+        qputenv("XDG_CONFIG_HOME", earlierConfig_);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 ModalScript::ModalScript()

@@ -18,14 +18,19 @@ class QTemporaryDir;
 class TMDIChild;
 
 // Starts the program as the real start-up does and shows the main window.
+// Its settings file lies in configFolder (XDG_CONFIG_HOME while it runs),
+// by default a fresh folder of its own: no test sees another's options.
 class ProgramFixture {
 public:
-    explicit ProgramFixture(bool show = true);
+    explicit ProgramFixture(bool show = true, const QString &configFolder = QString());
     ~ProgramFixture();
 
     omq::Program &program() { return *program_; }
 
 private:
+    std::unique_ptr<QTemporaryDir> ownConfig_;
+    QByteArray earlierConfig_;
+    bool hadConfig_ = false;
     std::unique_ptr<omq::Program> program_;
 };
 

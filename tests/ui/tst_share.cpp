@@ -143,13 +143,15 @@ void TestShare::menuItems()
     QVERIFY(chart->actions().contains(action));
     if (!shortcut.isEmpty())
         QCOMPARE(action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
-    // The menu: Copy, Export, a line, Print Chart.
+    // The menu: Copy, Export, a line, Print Chart; the chart's options
+    // follow after another line.
     const QList<QAction *> items = chart->ChartMenu()->actions();
-    QCOMPARE(items.size(), 4);
+    QVERIFY(items.size() > 5);
     QCOMPARE(items[0], chart->CopyItem);
     QCOMPARE(items[1], chart->ExportItem);
     QVERIFY(items[2]->isSeparator());
     QCOMPARE(items[3], chart->PrintChartItem);
+    QVERIFY(items[4]->isSeparator());
 }
 
 void TestShare::menuOpens_data()
