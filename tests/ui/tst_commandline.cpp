@@ -103,29 +103,32 @@ void TestCommandLine::pngIsWhatAWindowShows_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("start");
     QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("optionsOn"); // every reading option on in the user's settings
     const double may1 = omq::encodeDate(2024, 5, 1);
     const QStringList dude{"--name", "Dude", "--birth", "1969-01-16", "--start", "2024-05-01"};
     // 20194 days from 16 January 1969 to 1 May 2024, as New counts them.
-    QTest::newRow("design size by default") << dude << "" << QSize(414, 184) << "Dude" << may1 << 20194;
+    QTest::newRow("design size by default") << dude << "" << QSize(414, 184) << "Dude" << may1 << 20194 << false;
     QTest::newRow("1000 x 500") << (dude + QStringList{"--size", "1000x500"}) << "" << QSize(1000, 500) << "Dude" << may1
-                                << 20194;
-    QTest::newRow("21 x 60") << (dude + QStringList{"--size", "21x60"}) << "" << QSize(21, 60) << "Dude" << may1 << 20194;
-    QTest::newRow("1 high") << (dude + QStringList{"--size", "300x1"}) << "" << QSize(300, 1) << "Dude" << may1 << 20194;
+                                << 20194 << false;
+    QTest::newRow("21 x 60") << (dude + QStringList{"--size", "21x60"}) << "" << QSize(21, 60) << "Dude" << may1 << 20194 << false;
+    QTest::newRow("1 high") << (dude + QStringList{"--size", "300x1"}) << "" << QSize(300, 1) << "Dude" << may1 << 20194 << false;
     // A chart file's own day count, not its dates, as Open takes it.
-    QTest::newRow("chart file") << QStringList{"chart.omq"} << "" << QSize(414, 184) << "Dude" << may1 << 12345;
+    QTest::newRow("chart file") << QStringList{"chart.omq"} << "" << QSize(414, 184) << "Dude" << may1 << 12345 << false;
     QTest::newRow("chart file, 1000 x 500") << QStringList{"--size", "1000x500", "chart.omq"} << "" << QSize(1000, 500)
-                                            << "Dude" << may1 << 12345;
+                                            << "Dude" << may1 << 12345 << false;
     QTest::newRow("start before birth")
         << QStringList{"--name", "Ann", "--birth", "2024-05-06", "--start", "2024-05-01"} << "" << QSize(414, 184) << "Ann"
-        << may1 << -5;
-    QTest::newRow("German dates") << dude << "de_DE" << QSize(414, 184) << "Dude" << may1 << 20194;
-    QTest::newRow("British dates") << (dude + QStringList{"--size", "600x250"}) << "en_GB" << QSize(600, 250) << "Dude" << may1 << 20194;
+        << may1 << -5 << false;
+    QTest::newRow("German dates") << dude << "de_DE" << QSize(414, 184) << "Dude" << may1 << 20194 << false;
+    QTest::newRow("British dates") << (dude + QStringList{"--size", "600x250"}) << "en_GB" << QSize(600, 250) << "Dude" << may1 << 20194 << false;
     QTest::newRow("empty name")
         << QStringList{"--name", "", "--birth", "1990-02-28", "--start", "2000-01-01", "--size", "500x200"} << ""
-        << QSize(500, 200) << "" << omq::encodeDate(2000, 1, 1) << 3594;
+        << QSize(500, 200) << "" << omq::encodeDate(2000, 1, 1) << 3594 << false;
     QTest::newRow("name with accents")
         << QStringList{"--name", "Zoë Ærø", "--birth", "1990-02-28", "--start", "2000-01-01"} << "" << QSize(414, 184)
-        << "Zoë Ærø" << omq::encodeDate(2000, 1, 1) << 3594;
+        << "Zoë Ærø" << omq::encodeDate(2000, 1, 1) << 3594 << false;
+    // Scripts get the plain chart whatever the user turned on in the menu.
+    QTest::newRow("reading options on") << dude << "" << QSize(414, 184) << "Dude" << may1 << 20194 << true;
 }
 
 void TestCommandLine::pngIsWhatAWindowShows()
@@ -136,8 +139,16 @@ void TestCommandLine::pngIsWhatAWindowShows()
     QFETCH(QString, name);
     QFETCH(double, start);
     QFETCH(int, days);
+    QFETCH(bool, optionsOn);
     writeBytes(env_->folder.filePath("chart.omq"), kChartFile);
     QProcessEnvironment env = headless();
+    QTemporaryDir config;
+    if (optionsOn) {
+        QVERIFY(QDir(config.path()).mkpath("omq"));
+        writeBytes(config.filePath("omq/omq.conf"), "[Chart]\nValuesUnderPointer=true\nToday=true\nCriticalDays=true\n"
+                                                    "Average=true\nColourBlindColours=true\n");
+        env.insert("XDG_CONFIG_HOME", config.path());
+    }
     if (!locale.isEmpty()) {
         // The dates' format of the row; the texts stay in this process's
         // language, which has no catalogue loaded.
