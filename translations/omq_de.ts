@@ -224,95 +224,95 @@
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>&amp;Values Under Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werte unter dem Zeiger</translation>
     </message>
     <message>
         <source>Mark the day under the pointer and show its date and values in the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Tag unter dem Zeiger markieren und sein Datum und seine Werte in der Statusleiste anzeigen</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heute</translation>
     </message>
     <message>
         <source>Mark today with a line when it lies within the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Den heutigen Tag mit einer Linie markieren, wenn er im Diagramm liegt</translation>
     </message>
     <message>
         <source>C&amp;ritical Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritische &amp;Tage</translation>
     </message>
     <message>
         <source>Mark on the axis the days on which a cycle crosses zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Achse die Tage markieren, an denen ein Zyklus die Nulllinie kreuzt</translation>
     </message>
     <message>
         <source>&amp;Average</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittelwert</translation>
     </message>
     <message>
         <source>Draw the mean of the three cycles as a fourth curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Mittelwert der drei Zyklen als vierte Kurve zeichnen</translation>
     </message>
     <message>
         <source>Colour-&amp;Blind Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben für Farbenblinde</translation>
     </message>
     <message>
         <source>Draw the curves in colours that colour-blind eyes tell apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurven in Farben zeichnen, die auch farbenblinde Augen unterscheiden</translation>
     </message>
     <message>
         <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   Körperlich %2%   Seelisch %3%   Geistig %4%</translation>
     </message>
     <message>
         <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung mit %1:   Körperlich %2%   Seelisch %3%   Geistig %4%</translation>
     </message>
     <message>
         <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute, %1: Körperlich %2%, Seelisch %3%, Geistig %4%.</translation>
     </message>
     <message>
         <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Tag, %1: Körperlich %2%, Seelisch %3%, Geistig %4%.</translation>
     </message>
     <message>
         <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste kritische Tage: Körperlich %1, Seelisch %2, Geistig %3.</translation>
     </message>
     <message>
         <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung mit %1: Körperlich %2%, Seelisch %3%, Geistig %4%.</translation>
     </message>
     <message>
         <source>Co&amp;mpare With</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen mit</translation>
     </message>
     <message>
         <source>Draw the curves of another open chart over this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurven eines anderen offenen Diagramms über dieses zeichnen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keinem</translation>
     </message>
     <message>
         <source>Show this chart alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Diagramm allein anzeigen</translation>
     </message>
     <message>
         <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurven dieses Diagramms über Ihre zeichnen und zeigen, wie gut die beiden übereinstimmen</translation>
     </message>
     <message>
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau: Körperlich.  Orange: Seelisch.   Purpur: Geistig.</translation>
     </message>
 </context>
 <context>

@@ -224,95 +224,95 @@
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>&amp;Values Under Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeurs sous le pointeur</translation>
     </message>
     <message>
         <source>Mark the day under the pointer and show its date and values in the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer le jour sous le pointeur et afficher sa date et ses valeurs dans la barre d&apos;état</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Mark today with a line when it lies within the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer aujourd&apos;hui d&apos;une ligne lorsqu&apos;il se trouve dans le graphique</translation>
     </message>
     <message>
         <source>C&amp;ritical Days</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jours critiques</translation>
     </message>
     <message>
         <source>Mark on the axis the days on which a cycle crosses zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer sur l&apos;axe les jours où un cycle passe par zéro</translation>
     </message>
     <message>
         <source>&amp;Average</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moyenne</translation>
     </message>
     <message>
         <source>Draw the mean of the three cycles as a fourth curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer la moyenne des trois cycles comme une quatrième courbe</translation>
     </message>
     <message>
         <source>Colour-&amp;Blind Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs pour &amp;daltoniens</translation>
     </message>
     <message>
         <source>Draw the curves in colours that colour-blind eyes tell apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer les courbes dans des couleurs que les daltoniens distinguent</translation>
     </message>
     <message>
         <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   Physique %2%   Émotionnel %3%   Intellectuel %4%</translation>
     </message>
     <message>
         <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité avec %1&#xa0;:   Physique %2%   Émotionnel %3%   Intellectuel %4%</translation>
     </message>
     <message>
         <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui, %1&#xa0;: physique %2%, émotionnel %3%, intellectuel %4%.</translation>
     </message>
     <message>
         <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier jour, %1&#xa0;: physique %2%, émotionnel %3%, intellectuel %4%.</translation>
     </message>
     <message>
         <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochains jours critiques&#xa0;: physique %1, émotionnel %2, intellectuel %3.</translation>
     </message>
     <message>
         <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité avec %1&#xa0;: physique %2%, émotionnel %3%, intellectuel %4%.</translation>
     </message>
     <message>
         <source>Co&amp;mpare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;parer avec</translation>
     </message>
     <message>
         <source>Draw the curves of another open chart over this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer les courbes d&apos;un autre graphique ouvert sur celui-ci</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Show this chart alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ce graphique seul</translation>
     </message>
     <message>
         <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer les courbes de ce graphique sur les vôtres et montrer à quel point les deux concordent</translation>
     </message>
     <message>
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu&#xa0;: physique.  Orange&#xa0;: émotionnel.   Pourpre&#xa0;: intellectuel.</translation>
     </message>
 </context>
 <context>
