@@ -222,6 +222,98 @@
         <source>Print this chart alone on one page</source>
         <translation>Nur dieses Diagramm auf einer Seite drucken</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>&amp;Values Under Pointer</source>
+        <translation>&amp;Werte unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Mark the day under the pointer and show its date and values in the status bar</source>
+        <translation>Den Tag unter dem Zeiger markieren und sein Datum und seine Werte in der Statusleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Mark today with a line when it lies within the chart</source>
+        <translation>Den heutigen Tag mit einer Linie markieren, wenn er im Diagramm liegt</translation>
+    </message>
+    <message>
+        <source>C&amp;ritical Days</source>
+        <translation>Kritische &amp;Tage</translation>
+    </message>
+    <message>
+        <source>Mark on the axis the days on which a cycle crosses zero</source>
+        <translation>Auf der Achse die Tage markieren, an denen ein Zyklus die Nulllinie kreuzt</translation>
+    </message>
+    <message>
+        <source>&amp;Average</source>
+        <translation>&amp;Mittelwert</translation>
+    </message>
+    <message>
+        <source>Draw the mean of the three cycles as a fourth curve</source>
+        <translation>Den Mittelwert der drei Zyklen als vierte Kurve zeichnen</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Colours</source>
+        <translation>&amp;Farben für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart</source>
+        <translation>Die Kurven in Farben zeichnen, die auch farbenblinde Augen unterscheiden</translation>
+    </message>
+    <message>
+        <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>%1   Körperlich %2%   Seelisch %3%   Geistig %4%</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>Übereinstimmung mit %1:   Körperlich %2%   Seelisch %3%   Geistig %4%</translation>
+    </message>
+    <message>
+        <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Heute, %1: Körperlich %2%, Seelisch %3%, Geistig %4%.</translation>
+    </message>
+    <message>
+        <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Erster Tag, %1: Körperlich %2%, Seelisch %3%, Geistig %4%.</translation>
+    </message>
+    <message>
+        <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
+        <translation>Nächste kritische Tage: Körperlich %1, Seelisch %2, Geistig %3.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Übereinstimmung mit %1: Körperlich %2%, Seelisch %3%, Geistig %4%.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With</source>
+        <translation>&amp;Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Draw the curves of another open chart over this one</source>
+        <translation>Die Kurven eines anderen offenen Diagramms über dieses zeichnen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keinem</translation>
+    </message>
+    <message>
+        <source>Show this chart alone</source>
+        <translation>Dieses Diagramm allein anzeigen</translation>
+    </message>
+    <message>
+        <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
+        <translation>Die Kurven dieses Diagramms über Ihre zeichnen und zeigen, wie gut die beiden übereinstimmen</translation>
+    </message>
+    <message>
+        <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
+        <translation>Blau: Körperlich.  Orange: Seelisch.   Purpur: Geistig.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

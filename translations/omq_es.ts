@@ -222,6 +222,98 @@
         <source>Print this chart alone on one page</source>
         <translation>Imprimir solo este gráfico en una página</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>&amp;Values Under Pointer</source>
+        <translation>&amp;Valores bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Mark the day under the pointer and show its date and values in the status bar</source>
+        <translation>Marcar el día bajo el puntero y mostrar su fecha y sus valores en la barra de estado</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Hoy</translation>
+    </message>
+    <message>
+        <source>Mark today with a line when it lies within the chart</source>
+        <translation>Marcar hoy con una línea cuando cae dentro del gráfico</translation>
+    </message>
+    <message>
+        <source>C&amp;ritical Days</source>
+        <translation>&amp;Días críticos</translation>
+    </message>
+    <message>
+        <source>Mark on the axis the days on which a cycle crosses zero</source>
+        <translation>Marcar en el eje los días en que un ciclo cruza el cero</translation>
+    </message>
+    <message>
+        <source>&amp;Average</source>
+        <translation>&amp;Promedio</translation>
+    </message>
+    <message>
+        <source>Draw the mean of the three cycles as a fourth curve</source>
+        <translation>Dibujar el promedio de los tres ciclos como una cuarta curva</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Colours</source>
+        <translation>Co&amp;lores para daltónicos</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart</source>
+        <translation>Dibujar las curvas en colores que las personas daltónicas distinguen</translation>
+    </message>
+    <message>
+        <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>%1   Físico %2%   Emocional %3%   Intelectual %4%</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>Compatibilidad con %1:   Físico %2%   Emocional %3%   Intelectual %4%</translation>
+    </message>
+    <message>
+        <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Hoy, %1: físico %2%, emocional %3%, intelectual %4%.</translation>
+    </message>
+    <message>
+        <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Primer día, %1: físico %2%, emocional %3%, intelectual %4%.</translation>
+    </message>
+    <message>
+        <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
+        <translation>Próximos días críticos: físico %1, emocional %2, intelectual %3.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Compatibilidad con %1: físico %2%, emocional %3%, intelectual %4%.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With</source>
+        <translation>Co&amp;mparar con</translation>
+    </message>
+    <message>
+        <source>Draw the curves of another open chart over this one</source>
+        <translation>Dibujar las curvas de otro gráfico abierto sobre este</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Show this chart alone</source>
+        <translation>Mostrar solo este gráfico</translation>
+    </message>
+    <message>
+        <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
+        <translation>Dibujar las curvas de este gráfico sobre las suyas y mostrar cuánto coinciden ambos</translation>
+    </message>
+    <message>
+        <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
+        <translation>Azul: físico.  Naranja: emocional.   Púrpura: intelectual.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -222,6 +222,98 @@
         <source>Print this chart alone on one page</source>
         <translation>Imprimer ce graphique seul sur une page</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>&amp;Values Under Pointer</source>
+        <translation>&amp;Valeurs sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Mark the day under the pointer and show its date and values in the status bar</source>
+        <translation>Marquer le jour sous le pointeur et afficher sa date et ses valeurs dans la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Mark today with a line when it lies within the chart</source>
+        <translation>Marquer aujourd&apos;hui d&apos;une ligne lorsqu&apos;il se trouve dans le graphique</translation>
+    </message>
+    <message>
+        <source>C&amp;ritical Days</source>
+        <translation>&amp;Jours critiques</translation>
+    </message>
+    <message>
+        <source>Mark on the axis the days on which a cycle crosses zero</source>
+        <translation>Marquer sur l&apos;axe les jours où un cycle passe par zéro</translation>
+    </message>
+    <message>
+        <source>&amp;Average</source>
+        <translation>&amp;Moyenne</translation>
+    </message>
+    <message>
+        <source>Draw the mean of the three cycles as a fourth curve</source>
+        <translation>Tracer la moyenne des trois cycles comme une quatrième courbe</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Colours</source>
+        <translation>Couleurs pour &amp;daltoniens</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart</source>
+        <translation>Tracer les courbes dans des couleurs que les daltoniens distinguent</translation>
+    </message>
+    <message>
+        <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>%1   Physique %2%   Émotionnel %3%   Intellectuel %4%</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>Compatibilité avec %1&#xa0;:   Physique %2%   Émotionnel %3%   Intellectuel %4%</translation>
+    </message>
+    <message>
+        <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Aujourd&apos;hui, %1&#xa0;: physique %2%, émotionnel %3%, intellectuel %4%.</translation>
+    </message>
+    <message>
+        <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Premier jour, %1&#xa0;: physique %2%, émotionnel %3%, intellectuel %4%.</translation>
+    </message>
+    <message>
+        <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
+        <translation>Prochains jours critiques&#xa0;: physique %1, émotionnel %2, intellectuel %3.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Compatibilité avec %1&#xa0;: physique %2%, émotionnel %3%, intellectuel %4%.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With</source>
+        <translation>Com&amp;parer avec</translation>
+    </message>
+    <message>
+        <source>Draw the curves of another open chart over this one</source>
+        <translation>Tracer les courbes d&apos;un autre graphique ouvert sur celui-ci</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Show this chart alone</source>
+        <translation>Afficher ce graphique seul</translation>
+    </message>
+    <message>
+        <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
+        <translation>Tracer les courbes de ce graphique sur les vôtres et montrer à quel point les deux concordent</translation>
+    </message>
+    <message>
+        <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
+        <translation>Bleu&#xa0;: physique.  Orange&#xa0;: émotionnel.   Pourpre&#xa0;: intellectuel.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -222,6 +222,98 @@
         <source>Print this chart alone on one page</source>
         <translation>Stampa solo questo grafico su una pagina</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>&amp;Values Under Pointer</source>
+        <translation>&amp;Valori sotto il puntatore</translation>
+    </message>
+    <message>
+        <source>Mark the day under the pointer and show its date and values in the status bar</source>
+        <translation>Segna il giorno sotto il puntatore e mostrane la data e i valori nella barra di stato</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Oggi</translation>
+    </message>
+    <message>
+        <source>Mark today with a line when it lies within the chart</source>
+        <translation>Segna oggi con una linea quando cade nel grafico</translation>
+    </message>
+    <message>
+        <source>C&amp;ritical Days</source>
+        <translation>Giorni c&amp;ritici</translation>
+    </message>
+    <message>
+        <source>Mark on the axis the days on which a cycle crosses zero</source>
+        <translation>Segna sull&apos;asse i giorni in cui un ciclo attraversa lo zero</translation>
+    </message>
+    <message>
+        <source>&amp;Average</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>Draw the mean of the three cycles as a fourth curve</source>
+        <translation>Disegna la media dei tre cicli come quarta curva</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Colours</source>
+        <translation>Colori per &amp;daltonici</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart</source>
+        <translation>Disegna le curve con colori che anche chi è daltonico distingue</translation>
+    </message>
+    <message>
+        <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>%1   Fisico %2%   Emotivo %3%   Intellettuale %4%</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>Compatibilità con %1:   Fisico %2%   Emotivo %3%   Intellettuale %4%</translation>
+    </message>
+    <message>
+        <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Oggi, %1: fisico %2%, emotivo %3%, intellettuale %4%.</translation>
+    </message>
+    <message>
+        <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Primo giorno, %1: fisico %2%, emotivo %3%, intellettuale %4%.</translation>
+    </message>
+    <message>
+        <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
+        <translation>Prossimi giorni critici: fisico %1, emotivo %2, intellettuale %3.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Compatibilità con %1: fisico %2%, emotivo %3%, intellettuale %4%.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With</source>
+        <translation>Con&amp;fronta con</translation>
+    </message>
+    <message>
+        <source>Draw the curves of another open chart over this one</source>
+        <translation>Disegna le curve di un altro grafico aperto sopra questo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Show this chart alone</source>
+        <translation>Mostra solo questo grafico</translation>
+    </message>
+    <message>
+        <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
+        <translation>Disegna le curve di questo grafico sopra le tue e mostra quanto i due si accordano</translation>
+    </message>
+    <message>
+        <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
+        <translation>Blu: fisico.  Arancione: emotivo.   Porpora: intellettuale.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

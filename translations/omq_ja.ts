@@ -222,6 +222,98 @@
         <source>Print this chart alone on one page</source>
         <translation>このグラフだけを 1 ページに印刷します</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>&amp;Values Under Pointer</source>
+        <translation>ポインター位置の値(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Mark the day under the pointer and show its date and values in the status bar</source>
+        <translation>ポインターの下の日に印を付け、その日付と値をステータス バーに表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>今日(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Mark today with a line when it lies within the chart</source>
+        <translation>今日がグラフの範囲内にあるとき、線で示します</translation>
+    </message>
+    <message>
+        <source>C&amp;ritical Days</source>
+        <translation>要注意日(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Mark on the axis the days on which a cycle crosses zero</source>
+        <translation>周期がゼロを横切る日を軸上に示します</translation>
+    </message>
+    <message>
+        <source>&amp;Average</source>
+        <translation>平均(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Draw the mean of the three cycles as a fourth curve</source>
+        <translation>3 つの周期の平均を 4 本目の曲線として描画します</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Colours</source>
+        <translation>色覚に配慮した配色(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart</source>
+        <translation>色覚に障害がある人にも見分けやすい色で曲線を描画します</translation>
+    </message>
+    <message>
+        <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>%1   身体 %2%   感情 %3%   知性 %4%</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>%1 との相性：   身体 %2%   感情 %3%   知性 %4%</translation>
+    </message>
+    <message>
+        <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>今日（%1）：身体 %2%、感情 %3%、知性 %4%。</translation>
+    </message>
+    <message>
+        <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>初日（%1）：身体 %2%、感情 %3%、知性 %4%。</translation>
+    </message>
+    <message>
+        <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
+        <translation>次の要注意日：身体 %1、感情 %2、知性 %3。</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>%1 との相性：身体 %2%、感情 %3%、知性 %4%。</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With</source>
+        <translation>比較対象(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Draw the curves of another open chart over this one</source>
+        <translation>開いている別のグラフの曲線をこのグラフに重ねて描画します</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Show this chart alone</source>
+        <translation>このグラフだけを表示します</translation>
+    </message>
+    <message>
+        <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
+        <translation>このグラフの曲線をあなたのグラフに重ねて描画し、2 つの相性を表示します</translation>
+    </message>
+    <message>
+        <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
+        <translation>青：身体。  橙：感情。   赤紫：知性。</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -222,6 +222,98 @@
         <source>Print this chart alone on one page</source>
         <translation>Imprimir apenas este gráfico em uma página</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>&amp;Values Under Pointer</source>
+        <translation>&amp;Valores sob o ponteiro</translation>
+    </message>
+    <message>
+        <source>Mark the day under the pointer and show its date and values in the status bar</source>
+        <translation>Marcar o dia sob o ponteiro e mostrar sua data e seus valores na barra de status</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Hoje</translation>
+    </message>
+    <message>
+        <source>Mark today with a line when it lies within the chart</source>
+        <translation>Marcar o dia de hoje com uma linha quando ele estiver dentro do gráfico</translation>
+    </message>
+    <message>
+        <source>C&amp;ritical Days</source>
+        <translation>&amp;Dias críticos</translation>
+    </message>
+    <message>
+        <source>Mark on the axis the days on which a cycle crosses zero</source>
+        <translation>Marcar no eixo os dias em que um ciclo cruza o zero</translation>
+    </message>
+    <message>
+        <source>&amp;Average</source>
+        <translation>&amp;Média</translation>
+    </message>
+    <message>
+        <source>Draw the mean of the three cycles as a fourth curve</source>
+        <translation>Desenhar a média dos três ciclos como uma quarta curva</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Colours</source>
+        <translation>Co&amp;res para daltônicos</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart</source>
+        <translation>Desenhar as curvas em cores que pessoas daltônicas conseguem distinguir</translation>
+    </message>
+    <message>
+        <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>%1   Físico %2%   Emocional %3%   Intelectual %4%</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>Compatibilidade com %1:   Físico %2%   Emocional %3%   Intelectual %4%</translation>
+    </message>
+    <message>
+        <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Hoje, %1: físico %2%, emocional %3%, intelectual %4%.</translation>
+    </message>
+    <message>
+        <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Primeiro dia, %1: físico %2%, emocional %3%, intelectual %4%.</translation>
+    </message>
+    <message>
+        <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
+        <translation>Próximos dias críticos: físico %1, emocional %2, intelectual %3.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>Compatibilidade com %1: físico %2%, emocional %3%, intelectual %4%.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With</source>
+        <translation>Com&amp;parar com</translation>
+    </message>
+    <message>
+        <source>Draw the curves of another open chart over this one</source>
+        <translation>Desenhar as curvas de outro gráfico aberto sobre este</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Show this chart alone</source>
+        <translation>Mostrar apenas este gráfico</translation>
+    </message>
+    <message>
+        <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
+        <translation>Desenhar as curvas deste gráfico sobre as suas e mostrar o quanto os dois combinam</translation>
+    </message>
+    <message>
+        <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
+        <translation>Azul: físico.  Laranja: emocional.   Roxo: intelectual.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

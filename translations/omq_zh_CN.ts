@@ -222,6 +222,98 @@
         <source>Print this chart alone on one page</source>
         <translation>将此图表单独打印在一页上</translation>
     </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>&amp;Values Under Pointer</source>
+        <translation>指针处的数值(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Mark the day under the pointer and show its date and values in the status bar</source>
+        <translation>标记指针下的日子，并在状态栏中显示其日期和数值</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>今天(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Mark today with a line when it lies within the chart</source>
+        <translation>当今天位于图表范围内时，用一条线标出</translation>
+    </message>
+    <message>
+        <source>C&amp;ritical Days</source>
+        <translation>临界日(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Mark on the axis the days on which a cycle crosses zero</source>
+        <translation>在坐标轴上标出周期穿过零线的日子</translation>
+    </message>
+    <message>
+        <source>&amp;Average</source>
+        <translation>平均(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Draw the mean of the three cycles as a fourth curve</source>
+        <translation>将三个周期的平均值绘制为第四条曲线</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Colours</source>
+        <translation>色盲友好配色(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart</source>
+        <translation>使用色盲者也能区分的颜色绘制曲线</translation>
+    </message>
+    <message>
+        <source>%1   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>%1   体力 %2%   情绪 %3%   智力 %4%</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
+        <translation>与 %1 的契合度：   体力 %2%   情绪 %3%   智力 %4%</translation>
+    </message>
+    <message>
+        <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>今天，%1：体力 %2%，情绪 %3%，智力 %4%。</translation>
+    </message>
+    <message>
+        <source>First day, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>第一天，%1：体力 %2%，情绪 %3%，智力 %4%。</translation>
+    </message>
+    <message>
+        <source>Next critical days: Physical %1, Emotional %2, Intellectual %3.</source>
+        <translation>下一个临界日：体力 %1，情绪 %2，智力 %3。</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
+        <translation>与 %1 的契合度：体力 %2%，情绪 %3%，智力 %4%。</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With</source>
+        <translation>比较对象(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Draw the curves of another open chart over this one</source>
+        <translation>将另一个已打开图表的曲线叠加绘制在此图表上</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Show this chart alone</source>
+        <translation>仅显示此图表</translation>
+    </message>
+    <message>
+        <source>Draw this chart&apos;s curves over yours and show how well the two match</source>
+        <translation>将此图表的曲线叠加在您的图表上，并显示两者的契合程度</translation>
+    </message>
+    <message>
+        <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
+        <translation>蓝色：体力。  橙色：情绪。   紫红色：智力。</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
