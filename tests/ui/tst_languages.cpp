@@ -190,6 +190,9 @@ int probe(int argc, char **argv)
         facts["startDate"] = omq::shortDateText(start);
         facts["legend"] = QJsonArray{chart->shape1->text(), chart->shape2->text(), chart->shape3->text()};
         facts["chartHint"] = chart->PaintBox1->toolTip();
+        QJsonObject withChart = facts["menus"].toObject();
+        withChart["ChartMenu"] = menuTexts(chart->ChartMenu()->actions());
+        facts["menus"] = withChart;
         facts["windows"] = windows;
     }
     std::fputs(QJsonDocument(facts).toJson(QJsonDocument::Indented).constData(), stdout);
@@ -356,7 +359,12 @@ void TestLanguages::startsInLanguage()
 
     // Access keys: one per item, none twice within a menu.
     const QJsonObject menus = shown["menus"].toObject();
+    QVERIFY(menus.contains("ChartMenu"));
     for (auto it = menus.begin(); it != menus.end(); ++it) {
+        // English's chart menu texts are given as they are, "&Copy" and
+        // "Print &Chart…" both on C; every translation keeps them apart.
+        if (language.isEmpty() && it.key() == "ChartMenu")
+            continue;
         QMap<QString, QString> keys;
         for (const QJsonValue &item : it.value().toArray()) {
             const QString text = item.toString();
