@@ -8,7 +8,7 @@
 namespace omq {
 
 namespace {
-// CRC-32 of the PNG specification (the polynomial of ISO 3309).
+// The CRC-32 that PNG chunks carry (the polynomial of ISO 3309).
 const std::array<quint32, 256> &crcTable()
 {
     static const std::array<quint32, 256> table = [] {
