@@ -16,6 +16,16 @@ std::int64_t phase(std::int64_t day, int period)
     return r < 0 ? r + period : r;
 }
 
+// The sign of sin(2 pi r / P) for a phase r in 0 .. P - 1: 0 at r = 0 and
+// at 2r = P, positive between them and negative after.
+int signAtPhase(std::int64_t r, int period)
+{
+    const std::int64_t twice = 2 * r;
+    if (twice == 0 || twice == period)
+        return 0;
+    return twice < period ? 1 : -1;
+}
+
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 } // namespace
@@ -53,12 +63,7 @@ int cyclePercent(std::int64_t day, int period)
 
 int cycleSign(std::int64_t day, int period)
 {
-    // sin(2 pi r / P) is 0 at r = 0 and at 2r = P, positive between them
-    // and negative after.
-    const std::int64_t twice = 2 * phase(day, period);
-    if (twice == 0 || twice == period)
-        return 0;
-    return twice < period ? 1 : -1;
+    return signAtPhase(phase(day, period), period);
 }
 
 bool isCriticalDay(std::int64_t day, int period)
@@ -69,15 +74,13 @@ bool isCriticalDay(std::int64_t day, int period)
 
 std::uint32_t criticalDays(std::int64_t day, int period)
 {
-    // The sign of each day from its phase, the phase stepped along rather
-    // than divided out afresh for every day.
-    const auto sign = [period](std::int64_t r) { return 2 * r == 0 || 2 * r == period ? 0 : 2 * r < period ? 1 : -1; };
+    // The phase stepped along rather than divided out afresh for every day.
     std::int64_t r = phase(day, period);
-    int now = sign(r);
+    int now = signAtPhase(r, period);
     std::uint32_t days = 0;
     for (int k = 0; k < 30; ++k) {
         r = r + 1 == period ? 0 : r + 1;
-        const int next = sign(r);
+        const int next = signAtPhase(r, period);
         if (now == 0 || now * next < 0)
             days |= std::uint32_t(1) << k;
         now = next;
