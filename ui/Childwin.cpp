@@ -150,12 +150,7 @@ void TMDIChild::bindOptions()
         legendPalettes_[std::size_t(i)] = std::array<TLabel *, 4>{shape1, shape2, shape3, shape4}[std::size_t(i)]->palette();
     chartHint_ = PaintBox1->statusTip();
     chartTip_ = PaintBox1->toolTip();
-    const std::pair<QAction *, TPreferences::Option> items[] = {
-        {ShowValuesItem, TPreferences::ShowValues},   {ShowTodayItem, TPreferences::ShowToday},
-        {ShowCriticalItem, TPreferences::ShowCritical}, {ShowAverageItem, TPreferences::ShowAverage},
-        {ColourBlindItem, TPreferences::ColourBlind},
-    };
-    for (const auto &[action, which] : items) {
+    for (const auto &[action, which] : optionItems()) {
         connect(action, &QAction::triggered, this, [which = which](bool on) {
             Handle([&] {
                 if (Application)
@@ -174,6 +169,15 @@ void TMDIChild::bindOptions()
     }
 }
 
+std::array<std::pair<QAction *, TPreferences::Option>, TPreferences::kOptionCount> TMDIChild::optionItems() const
+{
+    return {{{ShowValuesItem, TPreferences::ShowValues},
+             {ShowTodayItem, TPreferences::ShowToday},
+             {ShowCriticalItem, TPreferences::ShowCritical},
+             {ShowAverageItem, TPreferences::ShowAverage},
+             {ColourBlindItem, TPreferences::ColourBlind}}};
+}
+
 bool TMDIChild::option(TPreferences::Option which) const
 {
     return Application && Application->Preferences().Get(which);
@@ -181,12 +185,7 @@ bool TMDIChild::option(TPreferences::Option which) const
 
 void TMDIChild::optionsChanged()
 {
-    const std::pair<QAction *, TPreferences::Option> items[] = {
-        {ShowValuesItem, TPreferences::ShowValues},   {ShowTodayItem, TPreferences::ShowToday},
-        {ShowCriticalItem, TPreferences::ShowCritical}, {ShowAverageItem, TPreferences::ShowAverage},
-        {ColourBlindItem, TPreferences::ColourBlind},
-    };
-    for (const auto &[action, which] : items)
+    for (const auto &[action, which] : optionItems())
         action->setChecked(option(which));
 
     const omq::ChartOptions options = chartOptions();

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 #include <cstdint>
 
 class QCloseEvent;
@@ -100,6 +101,8 @@ private:
     void bindChartActions();
     void bindOptions();
     void showChartMenu(const QPoint &globalPos);
+    // The menu's option items, each with the option it turns on and off.
+    std::array<std::pair<QAction *, TPreferences::Option>, TPreferences::kOptionCount> optionItems() const;
     bool option(TPreferences::Option option) const;
     // The preferences changed: menu checks, legend, pointer, picture.
     void optionsChanged();
