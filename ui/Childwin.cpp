@@ -146,8 +146,9 @@ QString TMDIChild::comparedName() const
 
 void TMDIChild::bindOptions()
 {
-    for (int i = 0; i < 4; ++i)
-        legendPalettes_[std::size_t(i)] = std::array<TLabel *, 4>{shape1, shape2, shape3, shape4}[std::size_t(i)]->palette();
+    const std::array<TLabel *, 4> legend = {shape1, shape2, shape3, shape4};
+    for (std::size_t i = 0; i < legend.size(); ++i)
+        legendPalettes_[i] = legend[i]->palette();
     chartHint_ = PaintBox1->statusTip();
     chartTip_ = PaintBox1->toolTip();
     for (const auto &[action, which] : optionItems()) {
