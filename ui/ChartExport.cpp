@@ -36,6 +36,20 @@ QString titleOf(const TMDIChild *chart)
     return chartTitle(chart->PersonName, chart->StartDate);
 }
 
+// The chart as vectors on its window's background, each label's text first
+// passed through clean where given.
+void drawVectors(QPainter &canvas, TMDIChild *chart, QString (*clean)(QString) = nullptr)
+{
+    chart->settleLabels();
+    const QSize box = chart->PaintBox1->size();
+    canvas.fillRect(QRect(QPoint(0, 0), box), chart->Panel1->palette().color(QPalette::Window));
+    QList<ChartLabel> labels = chart->chartLabels();
+    if (clean)
+        for (ChartLabel &label : labels)
+            label.text = clean(label.text);
+    drawChart(canvas, box, chart->chartData(), labels, chart->chartOptions());
+}
+
 QByteArray pngOf(TMDIChild *chart)
 {
     const QByteArray bytes = pngBytes(chartPicture(chart));
@@ -62,11 +76,7 @@ QByteArray svgOf(TMDIChild *chart)
     svg.setTitle(xmlSafe(titleOf(chart)).toHtmlEscaped());
     svg.setDescription(QString::fromUtf8(msg::AppTitle).toHtmlEscaped());
     QPainter canvas(&svg);
-    canvas.fillRect(QRect(QPoint(0, 0), box), chart->Panel1->palette().color(QPalette::Window));
-    QList<ChartLabel> labels = chart->chartLabels();
-    for (ChartLabel &label : labels)
-        label.text = xmlSafe(label.text);
-    drawChart(canvas, box, chart->chartData(), labels, chart->chartOptions());
+    drawVectors(canvas, chart, xmlSafe);
     canvas.end();
     return bytes;
 }
@@ -87,7 +97,7 @@ QByteArray pdfOf(TMDIChild *chart)
     QPainter canvas;
     if (!canvas.begin(&pdf))
         throw Error(msg::PictureTooLarge);
-    drawChartVectors(canvas, chart);
+    drawVectors(canvas, chart);
     canvas.end();
     return bytes;
 }
@@ -148,14 +158,6 @@ void writePictureFile(const QString &fileName, const QByteArray &bytes)
     file.close();
 }
 
-void drawChartVectors(QPainter &canvas, TMDIChild *chart)
-{
-    chart->settleLabels();
-    const QSize box = chart->PaintBox1->size();
-    canvas.fillRect(QRect(QPoint(0, 0), box), chart->Panel1->palette().color(QPalette::Window));
-    drawChart(canvas, box, chart->chartData(), chart->chartLabels(), chart->chartOptions());
-}
-
 void printChart(QPrinter &printer, TMDIChild *chart)
 {
     if (printer.printerState() == QPrinter::Active)
@@ -169,7 +171,7 @@ void printChart(QPrinter &printer, TMDIChild *chart)
     const QSize box = chart->PaintBox1->size();
     const qreal scale = qMin(qreal(printer.width()) / box.width(), qreal(printer.height()) / box.height());
     canvas.scale(scale, scale);
-    drawChartVectors(canvas, chart);
+    drawVectors(canvas, chart);
     canvas.end();
 }
 

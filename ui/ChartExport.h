@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QString>
 
-class QPainter;
 class QPrinter;
 class QWidget;
 class TMDIChild;
@@ -30,10 +29,6 @@ void writePictureFile(const QString &fileName, const QByteArray &bytes);
 // The chart alone as vectors on one page, as wide as the printable area
 // allows with its shape kept, at the top. Throws omq::Error.
 void printChart(QPrinter &printer, TMDIChild *chart);
-
-// The chart as vectors in a box of the paint box's size: the panel's
-// background, then the chart with its labels as text.
-void drawChartVectors(QPainter &canvas, TMDIChild *chart);
 
 } // namespace omq
 
