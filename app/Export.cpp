@@ -72,10 +72,7 @@ void readChartFile(const QString &fileName, TMDIChild &chart)
     } catch (const Error &e) {
         rethrowFor(fileName, e);
     }
-    chart.PersonName = fromBytes(record.PersonName);
-    chart.BirthDate = record.BirthDate;
-    chart.StartDate = record.StartDate;
-    chart.DaysAlive = record.DaysAlive;
+    chart.setRecord(record);
 }
 
 void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)

@@ -7,6 +7,7 @@
 #include "curve.h"
 #include "FileDialogs.h"
 #include "HintTracker.h"
+#include "Locale.h"
 #include "datevalue.h"
 #include "errors.h"
 #include "reading.h"
@@ -414,6 +415,24 @@ void TMDIChild::settleLabels()
         if (!placeLabels())
             return;
     }
+}
+
+omq::ChartRecord TMDIChild::record() const
+{
+    omq::ChartRecord record;
+    record.PersonName = omq::toBytes(PersonName);
+    record.BirthDate = BirthDate;
+    record.StartDate = StartDate;
+    record.DaysAlive = DaysAlive;
+    return record;
+}
+
+void TMDIChild::setRecord(const omq::ChartRecord &record)
+{
+    PersonName = omq::fromBytes(record.PersonName);
+    BirthDate = record.BirthDate;
+    StartDate = record.StartDate;
+    DaysAlive = record.DaysAlive;
 }
 
 omq::ChartData TMDIChild::chartData() const

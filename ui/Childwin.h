@@ -4,6 +4,7 @@
 #include "ChartPainter.h"
 #include "HintTracker.h"
 #include "Preferences.h"
+#include "chartfile.h"
 #include "ui_Childwin.h"
 
 #include <QPalette>
@@ -65,6 +66,10 @@ public:
 
     // Today's date; the tests pin it.
     static double (*Today)();
+
+    // The record as a chart file holds it, and back: names as their bytes.
+    omq::ChartRecord record() const;
+    void setRecord(const omq::ChartRecord &record);
 
     // What the drawing reads of the record.
     omq::ChartData chartData() const;

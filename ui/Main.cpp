@@ -194,12 +194,7 @@ void TMainForm::OpenChartFile(const QString &fileName)
     // fails; the file is closed before the error shows.
     TMDIChild *chart = ActiveMDIChild();
     omq::ChartRecord record;
-    const auto keep = qScopeGuard([&] {
-        chart->PersonName = omq::fromBytes(record.PersonName);
-        chart->BirthDate = record.BirthDate;
-        chart->StartDate = record.StartDate;
-        chart->DaysAlive = record.DaysAlive;
-    });
+    const auto keep = qScopeGuard([&] { chart->setRecord(record); });
     omq::readChart(file, omq::systemShortDateFormat(), omq::currentYear(), record);
     file.close();
     chart->PaintBox1->repaint();
@@ -216,14 +211,8 @@ void TMainForm::SaveChartFile(const QString &fileName)
     // Written beside the file and put in its place only when complete: a
     // failure leaves the earlier file whole.
     omq::TextWriter file(omq::toPath(fileName));
-    const TMDIChild *chart = ActiveMDIChild();
-    omq::ChartRecord record;
-    record.PersonName = omq::toBytes(chart->PersonName);
-    record.BirthDate = chart->BirthDate;
-    record.StartDate = chart->StartDate;
-    record.DaysAlive = chart->DaysAlive;
     // Four-digit years, so that a date reads back in its own century.
-    omq::writeChart(file, record, omq::systemShortDateFormat().withFourDigitYear());
+    omq::writeChart(file, ActiveMDIChild()->record(), omq::systemShortDateFormat().withFourDigitYear());
     file.close();
 }
 
