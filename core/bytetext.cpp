@@ -117,4 +117,42 @@ std::string encodeText(std::u16string_view text)
     return bytes;
 }
 
+std::size_t validUtf8Prefix(std::string_view bytes)
+{
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        char32_t cp;
+        const std::size_t length = sequenceAt(bytes.substr(at), cp);
+        if (length == 0)
+            break;
+        at += length;
+    }
+    return at;
+}
+
+std::string escapedControls(std::string_view bytes)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\n')
+            out += "\\n";
+        else if (b == '\r')
+            out += "\\r";
+        else if (b == '\t')
+            out += "\\t";
+        else if (b < 0x20 || b == 0x7f)
+            out += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+        else if (b == 0xC2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) >= 0x80
+                 && static_cast<unsigned char>(bytes[i + 1]) <= 0x9F) {
+            const auto c = static_cast<unsigned char>(bytes[++i]);
+            out += {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+        } else
+            out += char(b);
+    }
+    return out;
+}
+
 } // namespace omq

@@ -22,4 +22,14 @@ std::string encodeText(std::u16string_view text);
 // the second half of a pair.
 constexpr bool isEscapedByte(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
 
+// The length of the longest valid UTF-8 start of bytes.
+std::size_t validUtf8Prefix(std::string_view bytes);
+inline bool isValidUtf8(std::string_view bytes) { return validUtf8Prefix(bytes) == bytes.size(); }
+
+// Text a user typed or a file held, made safe to echo in a message: control
+// characters (C0, DEL and C1) become escapes ("\n", "\t", "\r", "\x1b",
+// "\u009b"), so that they neither split a message's line nor reach a
+// terminal as commands. Everything else stays as it is.
+std::string escapedControls(std::string_view bytes);
+
 } // namespace omq

@@ -90,6 +90,10 @@ inline const char *const ExportOneChart =
 inline const char *const OptionNeedsExport = OMQ_TRANSLATE_NOOP("Messages", "%s works only with --export");
 inline const char *const PictureTooLarge =
     OMQ_TRANSLATE_NOOP("Messages", "Not enough memory for a picture of this size");
+// The program's own files in the configuration folder.
+inline const char *const FileTooLarge = OMQ_TRANSLATE_NOOP("Messages", "File too large");
+inline const char *const FileLocked = OMQ_TRANSLATE_NOOP("Messages", "File locked by another program");
+inline const char *const OutOfMemory = OMQ_TRANSLATE_NOOP("Messages", "Not enough memory");
 } // namespace msg
 
 } // namespace omq

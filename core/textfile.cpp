@@ -169,26 +169,30 @@ int ioErrorCode(int err, const fs::path &path)
 
 // ---- reading ----
 
-TextReader::TextReader(const fs::path &path) : path_(path)
+int openPlainFile(const fs::path &path)
 {
     // Not blocking, so that a FIFO does not wait for a writer before it is
     // seen to be one.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         throw IoError(ioErrorCode(lastErrno(), path));
     struct stat st {};
     int err = 0;
-    if (::fstat(fd_, &st) != 0)
+    if (::fstat(fd, &st) != 0)
         err = ioErrorCode(lastErrno(), path);
     else if (!S_ISREG(st.st_mode))
         err = io::AccessDenied;
-    else if (const int flags = ::fcntl(fd_, F_GETFL); flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         err = ioErrorCode(lastErrno(), path);
     if (err) {
-        ::close(fd_);
-        fd_ = -1;
+        ::close(fd);
         throw IoError(err);
     }
+    return fd;
+}
+
+TextReader::TextReader(const fs::path &path) : fd_(openPlainFile(path)), path_(path)
+{
 }
 
 TextReader TextReader::fromBytes(std::string bytes)

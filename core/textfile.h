@@ -36,6 +36,10 @@ namespace omq {
 // The I/O error code for an errno value from an operation on path.
 int ioErrorCode(int err, const std::filesystem::path &path);
 
+// Opens an existing plain file for reading, without ever waiting on it, and
+// returns its descriptor; throws IoError (AccessDenied for anything else).
+int openPlainFile(const std::filesystem::path &path);
+
 class TextReader {
 public:
     // The longest line read, in bytes: far above any name.

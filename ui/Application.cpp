@@ -4,6 +4,7 @@
 #include "HintTracker.h"
 #include "Locale.h"
 #include "Preferences.h"
+#include "bytetext.h"
 #include "errors.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ void TApplication::ShowException(const std::exception_ptr &error)
         std::rethrow_exception(error);
     } catch (const omq::Error &e) {
         ShowError(MessageText(e));
+    } catch (const std::bad_alloc &) {
+        ShowError(MessageText(omq::msg::OutOfMemory));
     } catch (const std::exception &e) {
         ShowError(QString::fromLocal8Bit(e.what()));
     } catch (...) {

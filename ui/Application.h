@@ -45,6 +45,9 @@ signals:
     // The keyboard focus went to another of the program's windows, or the
     // active one went away.
     void ActiveFormChange();
+    // A note for the status bar that no control's hint would give, such as
+    // a settings file that could not be read.
+    void OnNotice(const QString &text);
 
 private:
     QString hint_;

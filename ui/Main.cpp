@@ -68,6 +68,9 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate(QObject *)
 {
     connect(Application, &TApplication::OnHint, this, [this] { DisplayHint(Application); });
+    connect(Application, &TApplication::OnNotice, ui->StatusBar, [this](const QString &text) {
+        ui->StatusBar->showMessage(text);
+    });
     connect(Application, &TApplication::ActiveFormChange, this, [this] { UpdateMenuItems(Application); });
     connect(ui->MDIClient, &QMdiArea::subWindowActivated, this, [this] { UpdateMenuItems(ui->MDIClient); });
     Application->Hints()->watchMenuBar(ui->MainMenu1);

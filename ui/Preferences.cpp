@@ -1,7 +1,11 @@
 #include "Preferences.h"
 
-#include <QSettings>
-#include <QStandardPaths>
+#include "Application.h"
+#include "ConfigFiles.h"
+#include "Locale.h"
+#include "configfile.h"
+#include "errors.h"
+#include "inifile.h"
 
 namespace {
 const char *const kKeys[TPreferences::kOptionCount] = {
@@ -15,7 +19,7 @@ TPreferences::TPreferences(QObject *parent) : QObject(parent)
 
 QString TPreferences::FileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/omq/omq.conf");
+    return omq::configFolder() + QStringLiteral("/omq.conf");
 }
 
 void TPreferences::load() const
@@ -24,9 +28,14 @@ void TPreferences::load() const
         return;
     loaded_ = true;
     fileName_ = FileName();
-    const QSettings settings(fileName_, QSettings::IniFormat);
-    for (int i = 0; i < kOptionCount; ++i)
-        values_[std::size_t(i)] = settings.value(kKeys[i], false).toBool();
+    try {
+        const auto bytes = omq::readConfigFile(omq::toPath(fileName_));
+        const omq::IniSettings settings = omq::IniSettings::parse(bytes ? *bytes : std::string());
+        for (int i = 0; i < kOptionCount; ++i)
+            values_[std::size_t(i)] = settings.boolValue(kKeys[i], false);
+    } catch (const omq::Error &e) {
+        emit Notice(tr("Settings not read: %1").arg(MessageText(e)));
+    }
 }
 
 bool TPreferences::Get(Option option) const
@@ -41,10 +50,18 @@ void TPreferences::Set(Option option, bool on)
     if (values_[std::size_t(option)] == on)
         return;
     values_[std::size_t(option)] = on;
-    // A file that cannot be written (a read-only home) costs the user only
-    // the memory of the choice, which still holds for this run.
-    QSettings settings(fileName_, QSettings::IniFormat);
-    settings.setValue(kKeys[option], on);
-    settings.sync();
+    // What the file holds now, with this one change: a copy running beside
+    // this one keeps its own.
+    try {
+        omq::updateConfigFile(fileName_, [&](const std::optional<std::string> &bytes) {
+            omq::IniSettings settings = omq::IniSettings::parse(bytes ? *bytes : std::string());
+            settings.setBool(kKeys[option], on);
+            return std::optional<std::string>(settings.format());
+        });
+    } catch (const omq::Error &e) {
+        emit Notice(tr("Settings not saved: %1").arg(MessageText(e)));
+    } catch (const std::bad_alloc &) {
+        emit Notice(tr("Settings not saved: %1").arg(MessageText(omq::msg::OutOfMemory)));
+    }
     emit Changed();
 }

@@ -2,7 +2,10 @@
 // The user's chart options, kept in the program's own settings file (INI,
 // "omq/omq.conf" in the user's configuration folder; never in omq.ini).
 // Read once, when first asked for; each change is written at once and
-// announced to every chart window.
+// announced to every chart window. A file that cannot be read (not a plain
+// file, too large) counts as no settings and is left as it is; a change
+// that cannot be written still holds for this run. Either is said once in
+// the status bar (Notice).
 #include <QObject>
 #include <QString>
 
@@ -27,6 +30,8 @@ public:
 
 signals:
     void Changed();
+    // Something the user should know about the file, for the status bar.
+    void Notice(const QString &text) const;
 
 private:
     void load() const;
