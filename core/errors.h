@@ -90,6 +90,11 @@ inline const char *const ExportOneChart =
 inline const char *const OptionNeedsExport = OMQ_TRANSLATE_NOOP("Messages", "%s works only with --export");
 inline const char *const PictureTooLarge =
     OMQ_TRANSLATE_NOOP("Messages", "Not enough memory for a picture of this size");
+// The days ahead.
+inline const char *const DaysOutOfRange =
+    OMQ_TRANSLATE_NOOP("Messages", "The days must lie within the years 1601 to 9999");
+inline const char *const FirstDayAfterLast =
+    OMQ_TRANSLATE_NOOP("Messages", "The first day cannot be later than the last day");
 } // namespace msg
 
 } // namespace omq
