@@ -1,12 +1,15 @@
 // The cost of a whole chart paint beside the cost of its curve points by the
 // formula itself, one extended-precision sine each; and the paint with every
-// option of the chart's menu on beside the paint with all of them off.
+// option of the chart's menu on beside the paint with all of them off; and a
+// century of one person's days ahead beside one chart's paint.
 //   QT_QPA_PLATFORM=offscreen build/bench/omq_bench_chart
 #include "Application.h"
 #include "Childwin.h"
 #include "Preferences.h"
 #include "Startup.h"
 #include "curve.h"
+#include "datevalue.h"
+#include "events.h"
 
 #include <QApplication>
 #include <QImage>
@@ -105,6 +108,20 @@ void AllOptions(benchmark::State &state)
     paintChart(state, true);
 }
 
+// The events of 100 years for one person.
+void DayEvents(benchmark::State &state)
+{
+    const std::int64_t birth = omq::dayNumber(1990, 2, 28), first = omq::dayNumber(2024, 5, 1);
+    const std::int64_t last = omq::dayNumber(2124, 4, 30);
+    std::size_t events = 0;
+    for (auto _ : state) {
+        const std::vector<omq::DayEvent> list = omq::dayEvents(birth, first, last);
+        events = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["events"] = double(events);
+}
+
 // Keeps each run's time per iteration for the summary table.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
@@ -139,6 +156,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("WholePaint", WholePaint)->Args({W, H})->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark("AllOptions", AllOptions)->Args({W, H})->Unit(benchmark::kNanosecond);
     }
+    benchmark::RegisterBenchmark("DayEvents", DayEvents)->Unit(benchmark::kNanosecond);
     // Five repetitions and their medians, unless told otherwise.
     std::vector<char *> args(argv, argv + argc);
     char repetitions[] = "--benchmark_repetitions=5";
@@ -175,6 +193,12 @@ int main(int argc, char **argv)
         const std::string key = "/" + std::to_string(W) + "/" + std::to_string(H);
         const double off = reporter.cpu["WholePaint" + key], on = reporter.cpu["AllOptions" + key];
         std::printf("%4dx%-7d %10.3f ms %10.3f ms %8.2f   ratio <= 1.5\n", W, H, off, on, off > 0 ? on / off : 0.0);
+    }
+    {
+        const double events = reporter.ms["DayEvents/"], paint = reporter.ms["WholePaint/414/184"];
+        std::printf("\n%-24s %13s %13s %8s   %s\n", "", "days ahead", "paint", "ratio", "target");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f   days ahead <= 5 ms\n", "100 years / 414x184", events, paint,
+                    paint > 0 ? events / paint : 0.0);
     }
     const auto points = after.points - before.points, fallbacks = after.fallbacks - before.fallbacks;
     std::printf("\nextended sine needed for %llu of %llu curve points (%.2g)\n",

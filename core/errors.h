@@ -94,6 +94,11 @@ inline const char *const PictureTooLarge =
 inline const char *const FileTooLarge = OMQ_TRANSLATE_NOOP("Messages", "File too large");
 inline const char *const FileLocked = OMQ_TRANSLATE_NOOP("Messages", "File locked by another program");
 inline const char *const OutOfMemory = OMQ_TRANSLATE_NOOP("Messages", "Not enough memory");
+// The days ahead.
+inline const char *const DaysOutOfRange =
+    OMQ_TRANSLATE_NOOP("Messages", "The days must lie within the years 1601 to 9999");
+inline const char *const FirstDayAfterLast =
+    OMQ_TRANSLATE_NOOP("Messages", "The first day cannot be later than the last day");
 } // namespace msg
 
 } // namespace omq

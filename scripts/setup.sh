@@ -19,6 +19,7 @@ test_pkgs=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   clang libclang-rt-14-dev
   fonts-noto-cjk
+  python3-icalendar khal
 )
 
 pkgs=("${build_pkgs[@]}")

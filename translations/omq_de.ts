@@ -87,6 +87,14 @@
         <source>Not enough memory for a picture of this size</source>
         <translation>Nicht genug Speicher für ein Bild dieser Größe</translation>
     </message>
+    <message>
+        <source>The days must lie within the years 1601 to 9999</source>
+        <translation>Die Tage müssen in den Jahren 1601 bis 9999 liegen</translation>
+    </message>
+    <message>
+        <source>The first day cannot be later than the last day</source>
+        <translation>Der erste Tag darf nicht nach dem letzten Tag liegen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -87,6 +87,14 @@
         <source>Not enough memory for a picture of this size</source>
         <translation>No hay memoria suficiente para una imagen de este tamaño</translation>
     </message>
+    <message>
+        <source>The days must lie within the years 1601 to 9999</source>
+        <translation>Los días deben estar entre los años 1601 y 9999</translation>
+    </message>
+    <message>
+        <source>The first day cannot be later than the last day</source>
+        <translation>El primer día no puede ser posterior al último día</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -87,6 +87,14 @@
         <source>Not enough memory for a picture of this size</source>
         <translation>Mémoire insuffisante pour une image de cette taille</translation>
     </message>
+    <message>
+        <source>The days must lie within the years 1601 to 9999</source>
+        <translation>Les jours doivent se situer entre les années 1601 et 9999</translation>
+    </message>
+    <message>
+        <source>The first day cannot be later than the last day</source>
+        <translation>Le premier jour ne peut pas être postérieur au dernier jour</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

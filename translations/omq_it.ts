@@ -87,6 +87,14 @@
         <source>Not enough memory for a picture of this size</source>
         <translation>Memoria insufficiente per un&apos;immagine di queste dimensioni</translation>
     </message>
+    <message>
+        <source>The days must lie within the years 1601 to 9999</source>
+        <translation>I giorni devono essere compresi tra gli anni 1601 e 9999</translation>
+    </message>
+    <message>
+        <source>The first day cannot be later than the last day</source>
+        <translation>Il primo giorno non può essere successivo all&apos;ultimo giorno</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

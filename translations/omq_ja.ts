@@ -87,6 +87,14 @@
         <source>Not enough memory for a picture of this size</source>
         <translation>この大きさの画像を作成するにはメモリが足りません</translation>
     </message>
+    <message>
+        <source>The days must lie within the years 1601 to 9999</source>
+        <translation>日付は1601年から9999年の範囲内にしてください</translation>
+    </message>
+    <message>
+        <source>The first day cannot be later than the last day</source>
+        <translation>最初の日を最後の日より後にすることはできません</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -87,6 +87,14 @@
         <source>Not enough memory for a picture of this size</source>
         <translation>Memória insuficiente para uma imagem deste tamanho</translation>
     </message>
+    <message>
+        <source>The days must lie within the years 1601 to 9999</source>
+        <translation>Os dias devem estar entre os anos 1601 e 9999</translation>
+    </message>
+    <message>
+        <source>The first day cannot be later than the last day</source>
+        <translation>O primeiro dia não pode ser posterior ao último dia</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

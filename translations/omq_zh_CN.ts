@@ -87,6 +87,14 @@
         <source>Not enough memory for a picture of this size</source>
         <translation>内存不足，无法生成此尺寸的图片</translation>
     </message>
+    <message>
+        <source>The days must lie within the years 1601 to 9999</source>
+        <translation>日期必须在 1601 年至 9999 年之间</translation>
+    </message>
+    <message>
+        <source>The first day cannot be later than the last day</source>
+        <translation>第一天不能晚于最后一天</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
