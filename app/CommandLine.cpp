@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Locale.h"
+#include "bytetext.h"
 #include "errors.h"
 
 #include <QCommandLineParser>
@@ -75,7 +76,9 @@ CommandLine parseCommandLine(int argc, char **argv)
         result.done = true;
         result.status = 1;
         result.toStderr = true;
-        result.output = QStringLiteral("omq: %1\nTry 'omq --help'.\n").arg(parser.errorText());
+        // One line, whatever the argument held.
+        result.output = QStringLiteral("omq: %1 Try 'omq --help'.\n")
+                            .arg(fromBytes(escapedControls(toBytes(parser.errorText()))));
         return result;
     }
     if (parser.isSet(help)) {

@@ -8,6 +8,7 @@
 #include "Locale.h"
 #include "Startup.h"
 
+#include "bytetext.h"
 #include "chartfile.h"
 #include "errors.h"
 #include "picturefile.h"
@@ -19,6 +20,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -55,10 +57,10 @@ private:
     std::thread reader_;
 };
 
-// An error about a file says which one.
+// An error about a file says which one, in the user's language.
 [[noreturn]] void rethrowFor(const QString &fileName, const Error &error)
 {
-    throw Error(QFile::encodeName(fileName).toStdString() + ": " + error.message());
+    throw Error(escapedControls(QFile::encodeName(fileName).toStdString()) + ": " + toBytes(MessageText(error)));
 }
 
 void readChartFile(const QString &fileName, TMDIChild &chart)
@@ -92,6 +94,9 @@ void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)
         chart.BirthDate = parseIsoDate(commandLine.birth->toStdString());
         chart.StartDate = parseIsoDate(commandLine.start->toStdString());
         chart.PersonName = *commandLine.name;
+        // As the data entry dialog refuses it.
+        if (chart.BirthDate > chart.StartDate)
+            throw Error(msg::BirthAfterStart);
         // As New counts the days.
         chart.DaysAlive = static_cast<std::int32_t>(wholeDays(chart.StartDate) - wholeDays(chart.BirthDate));
     } else {
@@ -116,6 +121,12 @@ void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)
 } // namespace
 
 namespace {
+// The full stop of the user's language, as the error display ends a message.
+std::string stop()
+{
+    return QCoreApplication::translate("TApplication", ".", "the full stop that ends an error message").toStdString();
+}
+
 // Qt's own notes (no runtime folder, what the offscreen platform lacks) are
 // not the user's business here: stderr carries our one line.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
@@ -143,12 +154,14 @@ int RunExport(const CommandLine &commandLine, int &argc, char **argv)
         exportChart(commandLine, fonts);
     } catch (const Error &e) {
         // In the user's language, as the error display would say it.
-        const std::string stop =
-            QCoreApplication::translate("TApplication", ".", "the full stop that ends an error message").toStdString();
-        std::fprintf(stderr, "omq: %s\n", withPeriod(MessageText(e).toLocal8Bit().toStdString(), stop).c_str());
+        std::fprintf(stderr, "omq: %s\n", withPeriod(MessageText(e).toLocal8Bit().toStdString(), stop()).c_str());
+        return 1;
+    } catch (const std::bad_alloc &) {
+        // Nearly all of an export's memory is the picture's.
+        std::fprintf(stderr, "omq: %s\n", withPeriod(MessageText(msg::PictureTooLarge).toLocal8Bit().toStdString(), stop()).c_str());
         return 1;
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "omq: %s\n", e.what());
+        std::fprintf(stderr, "omq: %s\n", escapedControls(e.what()).c_str());
         return 1;
     }
     return 0;

@@ -74,10 +74,11 @@ DateValue parseIsoDate(const std::string &text)
     if (text.size() == 10 && allDigits(text, 0, 4) && text[4] == '-' && allDigits(text, 5, 2) && text[7] == '-'
         && allDigits(text, 8, 2)) {
         const int year = number(text, 0, 4), month = number(text, 5, 2), day = number(text, 8, 2);
-        if (isValidDate(year, month, day))
+        // The years the data entry dialog offers.
+        if (year >= kFirstYear && year <= kLastYear && isValidDate(year, month, day))
             return encodeDate(year, month, day);
     }
-    throw Error(formatMessage(msg::InvalidDate, text));
+    throw Error(msg::InvalidDate, text);
 }
 
 } // namespace omq

@@ -32,8 +32,13 @@ constexpr int kLargestPictureSide = 16384;
 // omq::Error for another form or a size outside the limits above.
 PictureSize parsePictureSize(const std::string &text);
 
-// "yyyy-mm-dd", a real date in the years 1 to 9999. Throws omq::Error
-// "'<text>' is not a valid date".
+// The years a date may have on the command line, as in the data entry
+// dialog.
+constexpr int kFirstYear = 1601;
+constexpr int kLastYear = 9999;
+
+// "yyyy-mm-dd", a real date in the years kFirstYear to kLastYear. Throws
+// omq::Error "'<text>' is not a valid date".
 DateValue parseIsoDate(const std::string &text);
 
 } // namespace omq

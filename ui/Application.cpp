@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QWindow>
 
+#include <new>
+
 TApplication *Application = nullptr;
 
 TApplication::TApplication() : hints_(std::make_unique<HintTracker>(this))
@@ -73,8 +75,10 @@ QPrinter &TApplication::Printer()
 
 TPreferences &TApplication::Preferences()
 {
-    if (!preferences_)
+    if (!preferences_) {
         preferences_ = std::make_unique<TPreferences>();
+        connect(preferences_.get(), &TPreferences::Notice, this, &TApplication::OnNotice);
+    }
     return *preferences_;
 }
 
@@ -85,7 +89,11 @@ QString MessageText(const omq::Error &error)
     const std::string translated = pattern.find('\0') == std::string::npos
         ? omq::toBytes(MessageText(pattern.c_str()))
         : pattern;
-    return omq::fromBytes(error.hasArgument() ? omq::formatMessage(translated, error.argument()) : translated);
+    // What the user typed or a file held, echoed: its control characters
+    // shown, not obeyed.
+    return omq::fromBytes(error.hasArgument()
+                              ? omq::formatMessage(translated, omq::escapedControls(error.argument()))
+                              : translated);
 }
 
 QString MessageText(const char *message)

@@ -78,6 +78,7 @@ private slots:
     void badInput_data();
     void badInput();
     void unwritablePlaces();
+    void outOfMemory();
 
 private:
     std::unique_ptr<ProgramInFreshFolder> env_;
@@ -116,9 +117,13 @@ void TestCommandLine::pngIsWhatAWindowShows_data()
     QTest::newRow("chart file") << QStringList{"chart.omq"} << "" << QSize(414, 184) << "Dude" << may1 << 12345 << false;
     QTest::newRow("chart file, 1000 x 500") << QStringList{"--size", "1000x500", "chart.omq"} << "" << QSize(1000, 500)
                                             << "Dude" << may1 << 12345 << false;
-    QTest::newRow("start before birth")
-        << QStringList{"--name", "Ann", "--birth", "2024-05-06", "--start", "2024-05-01"} << "" << QSize(414, 184) << "Ann"
-        << may1 << -5 << false;
+    QTest::newRow("born on the first day")
+        << QStringList{"--name", "Ann", "--birth", "2024-05-01", "--start", "2024-05-01"} << "" << QSize(414, 184) << "Ann"
+        << may1 << 0 << false;
+    QTest::newRow("the first and last years")
+        << QStringList{"--name", "Ann", "--birth", "1601-01-01", "--start", "9999-12-01"} << "" << QSize(414, 184) << "Ann"
+        << omq::encodeDate(9999, 12, 1) << int(omq::wholeDays(omq::encodeDate(9999, 12, 1)) - omq::wholeDays(omq::encodeDate(1601, 1, 1)))
+        << false;
     QTest::newRow("German dates") << dude << "de_DE" << QSize(414, 184) << "Dude" << may1 << 20194 << false;
     QTest::newRow("British dates") << (dude + QStringList{"--size", "600x250"}) << "en_GB" << QSize(600, 250) << "Dude" << may1 << 20194 << false;
     QTest::newRow("empty name")
@@ -293,6 +298,32 @@ void TestCommandLine::badInput_data()
     QTest::newRow("size without export") << QStringList{"--size", "100x100", "chart.omq"}
                                          << "omq: --size works only with --export.";
     QTest::newRow("name without export") << QStringList{"--name", "Ann"} << "omq: --name works only with --export.";
+    // As the data entry dialog takes dates: the years 1601 to 9999, and no
+    // birth after the start.
+    for (const char *date : {"1600-12-31", "0001-01-01", "0000-01-01"})
+        QTest::addRow("birth %s", date) << exportTo("out.png", {"--name", "Ann", "--birth", date, "--start", "2024-05-01"})
+                                        << QString("omq: '%1' is not a valid date.").arg(date);
+    QTest::newRow("start in 1600") << exportTo("out.png", {"--name", "Ann", "--birth", "1990-02-28", "--start", "1600-01-01"})
+                                   << "omq: '1600-01-01' is not a valid date.";
+    QTest::newRow("birth after start")
+        << exportTo("old.png", {"--name", "Ann", "--birth", "2024-05-06", "--start", "2024-05-01"})
+        << "omq: The date of your birthday cannot be higher than the starting date!Please enter a new date!";
+    // Every mistake in one line, also where the arguments hold line breaks
+    // or a terminal's escape codes: they are shown, not obeyed.
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "omq: Unknown option 'bogus'. Try 'omq --help'.";
+    QTest::newRow("missing value") << QStringList{"--export"} << "omq: Missing value after '--export'. Try 'omq --help'.";
+    QTest::newRow("unknown option with a line break")
+        << QStringList{"--bo\ngus\x1b[2J"} << "omq: Unknown option 'bo\\ngus\\x1b[2J'. Try 'omq --help'.";
+    QTest::newRow("date with a line break")
+        << exportTo("out.png", {"--name", "Ann", "--birth", "1990\n-01-01", "--start", "2024-05-01"})
+        << "omq: '1990\\n-01-01' is not a valid date.";
+    QTest::newRow("size with escape codes") << exportTo("out.png", ann + QStringList{"--size", "\x1b]0;owned\x07"})
+                                            << size.arg("\\x1b]0;owned\\x07");
+    QTest::newRow("file name with control characters")
+        << exportTo("out.png", {"new\r\tline.omq"}) << "omq: new\\r\\tline.omq: File not found.";
+    QTest::newRow("output name with a C1 control")
+        << exportTo(QString::fromUtf8("out\xc2\x9b" "31m"), ann)
+        << "omq: 'out\\u009b31m' has no picture type: end its name in .png, .svg or .pdf.";
 }
 
 void TestCommandLine::badInput()
@@ -341,6 +372,27 @@ void TestCommandLine::unwritablePlaces()
     QCOMPARE(o.err, QString("omq: small/chart.pdf: I/O error 112.\n"));
     QCOMPARE(o.status, 1);
     QCOMPARE(everything(small.path), QStringList{"filler"});
+}
+
+// A picture too large for the memory the program may have: the program's
+// own message, not the name of an exception.
+void TestCommandLine::outOfMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer needs more address space than the limit gives");
+#endif
+    if (QStandardPaths::findExecutable("prlimit").isEmpty())
+        QSKIP("prlimit is missing");
+    QProcess p;
+    p.setProcessEnvironment(headless());
+    p.setWorkingDirectory(env_->folder.path());
+    p.start("prlimit", {"--as=1073741824", OMQ_PROGRAM, "--export", "big.png", "--size", "12000x12000", "--name", "Ann",
+                        "--birth", "1990-02-28", "--start", "2024-05-01"});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString("omq: Not enough memory for a picture of this size.\n"));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(everything(env_->folder.path()), QStringList());
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -277,6 +277,11 @@ void TestFiles::openChartFiles_data()
     QTest::newRow("empty name") << QByteArray("\r\n1/16/1969\r\n5/1/2024\r\n1\r\n") << "" << b << s << 1 << "";
     QTest::newRow("blanks round the name") << QByteArray("  D  \r\n1/16/1969\r\n5/1/2024\r\n1\r\n") << "  D  " << b << s << 1 << "";
     QTest::newRow("empty file") << QByteArray() << "" << 0.0 << 0.0 << 0 << "'' is not a valid date.";
+    // What a file holds is echoed with its control characters shown, not obeyed.
+    QTest::newRow("escape codes in a date") << QByteArray("D\r\n1/16\x1b[2J/1969\r\n5/1/2024\r\n1\r\n") << "D" << 0.0
+                                            << 0.0 << 0 << "'1/16\\x1b[2J/1969' is not a valid date.";
+    QTest::newRow("tab in the day count") << QByteArray("D\r\n1/16/1969\r\n5/1/2024\r\n1\t2\r\n") << "D" << b << s << 0
+                                          << "'1\\t2' is not a valid integer value.";
 }
 
 void TestFiles::openChartFiles()
