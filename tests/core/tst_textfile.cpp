@@ -135,6 +135,52 @@ void save(const fs::path &p, const std::string &line)
     w.writeLine(line);
     w.close();
 }
+
+// What the file calls can fail with, and the name each failed on.
+struct Failure {
+    const char *what;
+    int err;
+    const char *path;
+};
+const Failure kFailures[] = {
+    {"no such file", ENOENT, "/tmp/missing.omq"},
+    {"no such folder", ENOENT, "/no-such-folder/x.omq"},
+    {"a file as a folder", ENOTDIR, "/etc/hostname/x.omq"},
+    {"no descriptor left", EMFILE, "x.omq"},
+    {"no descriptor left in the system", ENFILE, "x.omq"},
+    {"permission denied", EACCES, "x.omq"},
+    {"operation not permitted", EPERM, "x.omq"},
+    {"read-only file system", EROFS, "x.omq"},
+    {"a folder", EISDIR, "x.omq"},
+    {"a socket or missing device", ENXIO, "x.omq"},
+    {"disk fault", EIO, "x.omq"},
+    {"disk full", ENOSPC, "x.omq"},
+    {"quota used up", EDQUOT, "x.omq"},
+    {"network server down", EHOSTDOWN, "x.omq"},
+    {"mount point", EBUSY, "x.omq"},
+    {"name the file system refuses", EINVAL, "x.omq"},
+    {"running program", ETXTBSY, "x.omq"},
+    {"name too long", ENAMETOOLONG, "x.omq"},
+    {"symbolic link loop", ELOOP, "x.omq"},
+    {"connection lost", ENOTCONN, "x.omq"},
+    {"stale network file", ESTALE, "x.omq"},
+};
+
+// The first column of the help file's table of error messages.
+QStringList helpMessages()
+{
+    QFile file(OMQ_HELP_FILE);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString help = QString::fromUtf8(file.readAll());
+    const qsizetype from = help.indexOf("<a name=\"errors\">");
+    const QString table = help.mid(from, help.indexOf("</table>", from) - from);
+    QStringList messages;
+    const QRegularExpression cell("<tr><td>(.*?)</td>", QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = cell.globalMatch(table); it.hasNext();)
+        messages.append(it.next().captured(1).simplified());
+    return messages;
+}
 } // namespace
 
 class TestTextFile : public QObject {
@@ -155,6 +201,9 @@ private slots:
     void fullDisk();
     void messages_data();
     void messages();
+    void helpExplainsEveryMessage_data();
+    void helpExplainsEveryMessage();
+    void helpListsOnlyNumbersShown();
     void specialFilesRefusedAtOnce_data();
     void specialFilesRefusedAtOnce();
     void lineLengthLimit_data();
@@ -411,6 +460,39 @@ void TestTextFile::messages()
     QCOMPARE(e.hasArgument(), message.startsWith("I/O error"));
     QCOMPARE(QString::fromStdString(e.hasArgument() ? formatMessage(e.pattern(), e.argument()) : e.pattern()), message);
     QVERIFY(e.pattern().find(std::to_string(code)) == std::string::npos);
+}
+
+void TestTextFile::helpExplainsEveryMessage_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::addColumn<QString>("path");
+    for (const Failure &f : kFailures)
+        QTest::newRow(f.what) << f.err << f.path;
+}
+
+void TestTextFile::helpExplainsEveryMessage()
+{
+    // Whatever a failed file call shows, the help's table says what it
+    // means and what to do.
+    QFETCH(int, err);
+    QFETCH(QString, path);
+    const QStringList help = helpMessages();
+    QVERIFY2(!help.isEmpty(), "no table of error messages in " OMQ_HELP_FILE);
+    const QString shown = QString::fromStdString(IoError(ioErrorCode(err, path.toStdString())).message());
+    QVERIFY2(help.contains(shown), qPrintable(QString("'%1' is not in the help's table").arg(shown)));
+}
+
+void TestTextFile::helpListsOnlyNumbersShown()
+{
+    // No row for a numbered message that no failure shows.
+    QSet<QString> shown;
+    for (const Failure &f : kFailures)
+        shown.insert(QString::fromStdString(IoError(ioErrorCode(f.err, f.path)).message()));
+    const QStringList help = helpMessages();
+    const QRegularExpression numbered(R"(^I/O error \d+$)");
+    QVERIFY(!help.filter(numbered).isEmpty());
+    for (const QString &message : help.filter(numbered))
+        QVERIFY2(shown.contains(message), qPrintable(message));
 }
 
 void TestTextFile::specialFilesRefusedAtOnce_data()

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -19,6 +21,23 @@ QString configIn(const QString &folder)
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
     return folder;
+}
+
+// Where a test on a real desktop failed, the screen as it stood then, while
+// the windows are still up (once the test has ended the screen is bare).
+// tests/desktop/desktop.sh gives the start of the file's name.
+void saveScreenIfFailed()
+{
+    const QString prefix = qEnvironmentVariable("OMQ_FAILURE_SCREENSHOT");
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (prefix.isEmpty() || !QTest::currentTestFailed() || !screen)
+        return;
+    QString name = prefix + '-' + QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *tag = QTest::currentDataTag())
+        name += '-' + QString::fromUtf8(tag).replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+    name += "-failure.png";
+    if (screen->grabWindow(0).save(name))
+        qInfo("screenshot of the failure saved at %s", qPrintable(name));
 }
 } // namespace
 
@@ -37,6 +56,7 @@ ProgramFixture::ProgramFixture(bool show, const QString &configFolder)
 
 ProgramFixture::~ProgramFixture()
 {
+    saveScreenIfFailed();
     // Closed chart windows go with deferred deletes; let them run first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     program_.reset();

@@ -6,12 +6,16 @@
 #include "PictureChecks.h"
 #include "TestKit.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -21,8 +25,10 @@
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -53,9 +59,78 @@ bool run(const QString &program, const QStringList &args, QString *output = null
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QStringList pdfsIn(const QString &folder)
+// A PDF as it stood when looked at. cups-pdf removes a file of the name it
+// wants and writes it anew, so a file rewritten under an earlier name counts
+// as new.
+struct FileStamp {
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileStamp &o) const
+    {
+        return inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+    }
+    bool operator!=(const FileStamp &o) const { return !(*this == o); }
+};
+using FolderState = QHash<QString, FileStamp>;
+
+FolderState pdfsIn(const QString &folder)
 {
-    return QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Time);
+    FolderState state;
+    for (const QString &name : QDir(folder).entryList({"*.pdf"}, QDir::Files | QDir::Hidden)) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &st) == 0)
+            state.insert(name, {quint64(st.st_ino), qint64(st.st_size),
+                                qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
+    }
+    return state;
+}
+
+// The names in now that are not in before as they were.
+QStringList changed(const FolderState &before, const FolderState &now)
+{
+    QStringList names;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+            names.append(it.key());
+    return names;
+}
+
+// cups-pdf labels each file with its job's id ("…-job_7.pdf", or
+// "job_7-…" when told to put it first).
+bool namedForJob(const QString &name, int job)
+{
+    return QRegularExpression(QString(R"((?:^|\D)job_%1(?:\D|$))").arg(job)).match(name).hasMatch();
+}
+
+// The ids of the spooler's jobs; which is "all" or "completed".
+QList<int> jobIds(const QString &which)
+{
+    QProcess p;
+    p.start("lpstat", {"-W", which, "-o"});
+    p.waitForFinished(20000);
+    QList<int> ids;
+    const QRegularExpression line(R"(^\S+-(\d+)\s)", QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(QString::fromLocal8Bit(p.readAllStandardOutput())); it.hasNext();)
+        ids.append(it.next().captured(1).toInt());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A PDF of two pages, titled title: not what any print here makes.
+QByteArray twoPagePdf(const QString &title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(title);
+        QPainter painter(&pdf);
+        painter.drawText(100, 100, title);
+        pdf.newPage();
+        painter.drawText(100, 100, title);
+    }
+    return buffer.data();
 }
 
 // Clicks the dialog's button that confirms it, as a user would.
@@ -97,6 +172,7 @@ private slots:
     void cleanup() { fixture_.reset(); }
 
     void cancelPrintsNothing();
+    void findsItsOwnAmongStaleAndForeign();
     void printsOnePage();
     void printsOneChart();
     void pictureIsTheWindowAsItStood_data();
@@ -104,16 +180,35 @@ private slots:
     void neverHangsOnTheWindowManager();
 
 private:
+    // The folder cups-pdf writes into and the spooler's jobs, before a print.
+    struct Before {
+        FolderState files;
+        QList<int> jobs;
+    };
+    Before snapshot() const { return {pdfsIn(outFolder_), jobIds("all")}; }
     QString jobsDone();
-    // The first PDF cups-pdf writes that is not among earlier and, when
-    // titled is given, whose name (taken from the job's title) holds it.
-    QString nextPdf(const QStringList &earlier, const QString &titled = QString());
+    // The PDF of the next job that the spooler completed since before: the
+    // file named for that job that is new or written anew since, and, when
+    // titled is given, whose name holds it too. Empty when none came.
+    QString nextPdf(const Before &earlier, const QString &titled = QString());
+    // The files of this run's jobs and titles among names.
+    QStringList thisRuns(const QStringList &names) const;
+    // Writes a file into the output folder, removed at the end; but a file
+    // of that name that is not the test's own stays as it is.
+    void plant(const QString &name, const QByteArray &bytes, const QDateTime &modified = QDateTime());
 
     QTemporaryDir root_;
     QProcess cupsd_;
     QString server_;
     QString outFolder_;
-    QStringList before_;
+    // Job ids of this run start at a number of its own, so that its files'
+    // names are not those an earlier run or another spooler leaves in the
+    // shared folder; charts are of a person whose name no other run uses.
+    int firstJob_ = 0;
+    QString token_;
+    QString person_;
+    FolderState atStart_;
+    QSet<QString> made_;
     std::unique_ptr<ProgramFixture> fixture_;
 };
 
@@ -156,6 +251,14 @@ void TestSpooler::initTestCase()
                     .arg(r)
                     .toLocal8Bit());
     files.close();
+    firstJob_ = int(QRandomGenerator::system()->bounded(100000, 1000000000));
+    QFile jobCache(root.filePath("cache/job.cache"));
+    QVERIFY(jobCache.open(QIODevice::WriteOnly));
+    jobCache.write(QString("NextJobId %1\n").arg(firstJob_).toLocal8Bit());
+    jobCache.close();
+    for (int i = 0; i < 8; ++i)
+        token_ += QChar('a' + QRandomGenerator::system()->bounded(26));
+    person_ = "Ann " + token_;
 
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
     cupsd_.start("/usr/sbin/cupsd", {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
@@ -171,27 +274,33 @@ void TestSpooler::initTestCase()
     if (!waitFor(up, 15000))
         QSKIP(qPrintable("cupsd did not come up: " + QString::fromLocal8Bit(cupsd_.readAll())));
     QString out;
-    QVERIFY2(run("lpadmin", {"-p", "OmqPDF", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E"}, &out),
+    // Every file labelled with its job's id at the end, and named after the
+    // title the program gives the job, whatever the system's defaults.
+    QVERIFY2(run("lpadmin", {"-p", "OmqPDF", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-o",
+                             "Label=2", "-o", "TitlePref=1", "-E"},
+                 &out),
              qPrintable(out));
     QVERIFY2(run("lpadmin", {"-d", "OmqPDF"}, &out), qPrintable(out));
 
     // cups-pdf writes into the job owner's home, as it is set up on Debian.
     outFolder_ = QDir::home().filePath("PDF");
-    before_ = pdfsIn(outFolder_);
+    atStart_ = pdfsIn(outFolder_);
     QCOMPARE(QPrinterInfo::defaultPrinterName(), QString("OmqPDF"));
 }
 
 void TestSpooler::cleanupTestCase()
 {
+    // Also a file of a job that a failed test no longer waited for.
+    for (const QString &name : thisRuns(changed(atStart_, pdfsIn(outFolder_))))
+        made_.insert(name);
     if (cupsd_.state() != QProcess::NotRunning) {
         // Stop exactly the cupsd this test started.
         ::kill(pid_t(cupsd_.processId()), SIGTERM);
         if (!cupsd_.waitForFinished(10000))
             cupsd_.kill();
     }
-    for (const QString &pdf : pdfsIn(outFolder_))
-        if (!before_.contains(pdf))
-            QFile::remove(QDir(outFolder_).filePath(pdf));
+    for (const QString &pdf : std::as_const(made_))
+        QFile::remove(QDir(outFolder_).filePath(pdf));
 }
 
 QString TestSpooler::jobsDone()
@@ -201,29 +310,69 @@ QString TestSpooler::jobsDone()
     return out;
 }
 
-QString TestSpooler::nextPdf(const QStringList &earlier, const QString &titled)
+QStringList TestSpooler::thisRuns(const QStringList &names) const
 {
+    QStringList mine;
+    const QRegularExpression label(R"((?:^|\D)job_(\d+)(?:\D|$))");
+    for (const QString &name : names) {
+        const QRegularExpressionMatch m = label.match(name);
+        const qint64 job = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+        if ((job >= firstJob_ && job < firstJob_ + 10000) || name.contains(token_))
+            mine.append(name);
+    }
+    return mine;
+}
+
+void TestSpooler::plant(const QString &name, const QByteArray &bytes, const QDateTime &modified)
+{
+    QDir().mkpath(outFolder_);
+    QFile file(QDir(outFolder_).filePath(name));
+    // Never over a file of someone else's: it stands for itself.
+    if (file.exists() && !made_.contains(name))
+        return;
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    if (modified.isValid())
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    made_.insert(name);
+}
+
+QString TestSpooler::nextPdf(const Before &earlier, const QString &titled)
+{
+    // The job is done once its backend has ended: cups-pdf has written the
+    // whole file by then.
+    int job = 0;
     QString pdf;
     const bool written = waitFor(
         [&] {
-            for (const QString &f : pdfsIn(outFolder_))
-                if (!earlier.contains(f) && !before_.contains(f) && (titled.isEmpty() || f.contains(titled))) {
-                    pdf = QDir(outFolder_).filePath(f);
+            QTest::qWait(100); // lpstat is a process: not too often
+            if (!job)
+                for (int id : jobIds("completed"))
+                    if (!earlier.jobs.contains(id)) {
+                        job = id;
+                        break;
+                    }
+            if (!job)
+                return false;
+            for (const QString &name : changed(earlier.files, pdfsIn(outFolder_)))
+                if (namedForJob(name, job) && (titled.isEmpty() || name.contains(titled))) {
+                    pdf = name;
                     return true;
                 }
             return false;
         },
         60000);
-    if (!written || !waitFor([&] { return QFileInfo(pdf).size() > 0; }, 10000))
+    if (!written)
         return {};
-    QTest::qWait(500);
-    return pdf;
+    made_.insert(pdf);
+    return QDir(outFolder_).filePath(pdf);
 }
 
 void TestSpooler::cancelPrintsNothing()
 {
     const QString jobs = jobsDone();
-    const QStringList pdfs = pdfsIn(outFolder_);
+    const Before earlier = snapshot();
     // ExitBtn runs Print too; cancelling its dialog prints nothing.
     ModalScript script;
     script.on("PrintDialog1", [](QWidget *w) { w->close(); });
@@ -231,17 +380,80 @@ void TestSpooler::cancelPrintsNothing()
     QVERIFY(script.finished());
     QTest::qWait(1500);
     QCOMPARE(jobsDone(), jobs);
-    QCOMPARE(pdfsIn(outFolder_), pdfs);
+    QCOMPARE(thisRuns(changed(earlier.files, pdfsIn(outFolder_))), QStringList());
     QVERIFY(MainForm->isVisible());
+}
+
+void TestSpooler::findsItsOwnAmongStaleAndForeign()
+{
+    // The shared folder holds what earlier runs and other programs left,
+    // under the very names this run's jobs get, and more arrives while a
+    // job prints: a print still finds its own file, and nothing else.
+    openDrawnChart(person_, 10000, 36526);
+    const auto print = [] {
+        MainForm->activateWindow();
+        if (!QTest::qWaitForWindowActive(MainForm))
+            return false;
+        ModalScript script;
+        script.on("PrintDialog1", confirm);
+        QTest::keySequence(MainForm, QKeySequence("Ctrl+P"));
+        return script.finished();
+    };
+    // A first print shows how the files of this spooler's jobs are named.
+    Before earlier = snapshot();
+    QVERIFY(print());
+    const QString first = nextPdf(earlier);
+    QVERIFY2(!first.isEmpty(), qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
+    const int job = jobIds("all").constLast();
+    const QString firstName = QFileInfo(first).fileName();
+    QVERIFY2(namedForJob(firstName, job), qPrintable(firstName));
+    const auto nameFor = [&](int id) {
+        return QString(firstName).replace(QString("job_%1").arg(job), QString("job_%1").arg(id));
+    };
+    const QByteArray output = fileBytes(first);
+    const QByteArray stale = twoPagePdf("Stale");
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-2);
+    // Left by earlier runs: the next job's own name, one after it, and the
+    // names a spooler that counts jobs from 1 gives.
+    plant(nameFor(job + 1), stale, longAgo);
+    plant(nameFor(job + 2), output, longAgo);
+    plant(nameFor(1), output, longAgo);
+    plant(nameFor(2), stale, longAgo);
+    // Printed by others while this job is under way: files with this run's
+    // titles and job names, but not its job.
+    const QStringList foreign = {nameFor(job + 3), nameFor(3), "Biorhythm_of_" + QString(person_).replace(' ', '_') + ".pdf"};
+    const QStringList others = QStringList{nameFor(job + 2), nameFor(1), nameFor(2)} + foreign;
+    QHash<QString, QByteArray> held;
+    for (const QString &name : others)
+        if (const QString path = QDir(outFolder_).filePath(name); QFile::exists(path))
+            held.insert(name, fileBytes(path));
+    earlier = snapshot();
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        for (const QString &name : foreign)
+            plant(name, output);
+    });
+    during.start(100);
+    QVERIFY(print());
+    const QString second = nextPdf(earlier);
+    during.stop();
+    QVERIFY2(!second.isEmpty(), qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
+    QCOMPARE(QFileInfo(second).fileName(), nameFor(job + 1));
+    QString info;
+    QVERIFY(run("pdfinfo", {second}, &info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\b")) && !info.contains("Stale"), qPrintable(info));
+    // Every other file holds what was put there.
+    for (const QString &name : others)
+        QCOMPARE(fileBytes(QDir(outFolder_).filePath(name)), held.value(name, output));
 }
 
 void TestSpooler::printsOnePage()
 {
-    openDrawnChart("Ann", 10000, 36526);
+    openDrawnChart(person_, 10000, 36526);
     MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
 
-    const QStringList pdfs = pdfsIn(outFolder_);
+    const Before pdfs = snapshot();
     QString offered;
     ModalScript script;
     script.on("PrintDialog1", [&](QWidget *w) {
@@ -279,10 +491,10 @@ void TestSpooler::printsOnePage()
 
 void TestSpooler::printsOneChart()
 {
-    TMDIChild *chart = openDrawnChart("Ann", 10000, 36526);
+    TMDIChild *chart = openDrawnChart(person_, 10000, 36526);
     QPrinter &printer = Application->Printer();
     printer.setPageOrientation(QPageLayout::Portrait);
-    const QStringList pdfs = pdfsIn(outFolder_);
+    const Before pdfs = snapshot();
     QPageLayout::Orientation offered = QPageLayout::Portrait;
     ModalScript script;
     script.on("PrintDialog1", [&](QWidget *w) {
@@ -297,8 +509,8 @@ void TestSpooler::printsOneChart()
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     QCOMPARE(printer.printerName(), QString("OmqPDF"));
 
-    // Named after the chart's title, which sets it apart from other jobs.
-    const QString pdf = nextPdf(pdfs, "Biorhythm");
+    // Named after the chart's title.
+    const QString pdf = nextPdf(pdfs, "Biorhythm_of_Ann_" + token_);
     QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF from cups-pdf; jobs: " + jobsDone()));
     QString info, images, fonts;
     QVERIFY(run("pdfinfo", {pdf}, &info));
@@ -337,7 +549,7 @@ void TestSpooler::pictureIsTheWindowAsItStood()
     QFETCH(int, holdMs);
     if (holdMs && !windowManager())
         QSKIP("no window manager of the test's own to hold up");
-    openDrawnChart("Ann", 10000, 36526);
+    openDrawnChart(person_, 10000, 36526);
     MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
     // The offscreen platform makes up a frame without fixed pixels; there
@@ -361,7 +573,7 @@ void TestSpooler::pictureIsTheWindowAsItStood()
         return still;
     }, 10000));
 
-    const QStringList pdfs = pdfsIn(outFolder_);
+    const Before pdfs = snapshot();
     bool dialogSeen = false;
     ModalScript script;
     script.on("PrintDialog1", [&](QWidget *w) {
@@ -409,10 +621,10 @@ void TestSpooler::neverHangsOnTheWindowManager()
     // most; the page still comes.
     if (!windowManager())
         QSKIP("no window manager of the test's own to hold up");
-    openDrawnChart("Ann", 10000, 36526);
+    openDrawnChart(person_, 10000, 36526);
     MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    const QStringList pdfs = pdfsIn(outFolder_);
+    const Before pdfs = snapshot();
     QElapsedTimer clock;
     std::optional<decltype(holdWindowManager(0))> held;
     ModalScript script;
