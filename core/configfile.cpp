@@ -15,7 +15,10 @@ std::optional<std::string> readConfigFile(const std::filesystem::path &path)
     try {
         fd = openPlainFile(path);
     } catch (const IoError &e) {
-        if (e.code() == io::FileNotFound)
+        // No file, or not even its folder yet: no settings.
+        std::error_code ec;
+        if (e.code() == io::FileNotFound
+            || (e.code() == io::InvalidFilename && !std::filesystem::exists(path.parent_path(), ec) && !ec))
             return std::nullopt;
         throw;
     }

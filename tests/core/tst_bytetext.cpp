@@ -27,6 +27,8 @@ private slots:
     void validUtf8ReadsAsQtReadsIt();
     void encode_data();
     void encode();
+    void escapedControls_data();
+    void escapedControls();
 };
 
 void TestByteText::decode_data()
@@ -134,6 +136,32 @@ void TestByteText::encode()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(QByteArray::fromStdString(encodeText(text.toStdU16String())), bytes);
+}
+
+void TestByteText::escapedControls_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("plain") << QByteArray("1990-01-01") << QByteArray("1990-01-01");
+    QTest::newRow("line break") << QByteArray("1990\n-01-01") << QByteArray("1990\\n-01-01");
+    QTest::newRow("CR and tab") << QByteArray("a\r\tb") << QByteArray("a\\r\\tb");
+    QTest::newRow("terminal escape") << QByteArray("\x1b[2J") << QByteArray("\\x1b[2J");
+    QTest::newRow("NUL, BEL, DEL") << QByteArray("\0\a\x7f", 3) << QByteArray("\\x00\\x07\\x7f");
+    QTest::newRow("C1 CSI") << QByteArray("\xc2\x9b" "31m") << QByteArray("\\u009b31m");
+    QTest::newRow("C1 ends a text") << QByteArray("a\xc2\x80") << QByteArray("a\\u0080");
+    // Letters beside the C1 range, and bytes that are no UTF-8, stay.
+    QTest::newRow("no-break space") << QByteArray("\xc2\xa0") << QByteArray("\xc2\xa0");
+    QTest::newRow("umlaut") << QByteArray("Zo\xc3\xab") << QByteArray("Zo\xc3\xab");
+    QTest::newRow("lone C2 at the end") << QByteArray("x\xc2") << QByteArray("x\xc2");
+    QTest::newRow("undecodable") << QByteArray("\xff\x9b") << QByteArray("\xff\x9b");
+    QTest::newRow("a backslash stays one") << QByteArray("a\\b") << QByteArray("a\\b");
+}
+
+void TestByteText::escapedControls()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(omq::escapedControls(bytes.toStdString())), shown);
 }
 
 QTEST_GUILESS_MAIN(TestByteText)

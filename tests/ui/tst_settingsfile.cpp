@@ -62,6 +62,7 @@ private slots:
     void unreadableFilesCountAsNone();
     void lockThatCannotBeTaken_data();
     void lockThatCannotBeTaken();
+    void noFileIsNoMistake();
     void writeReplacesTheWholeFile();
     void keepsWhatAnotherCopyWrote();
     void hugeFileUnderAMemoryLimit_data();
@@ -161,6 +162,20 @@ void TestSettingsFile::lockThatCannotBeTaken()
     QVERIFY(chart->ShowCriticalItem->isChecked());
     QCOMPARE(statusText(), QString("Settings not saved: File locked by another program"));
     QCOMPARE(fingerprint(file), before);
+}
+
+void TestSettingsFile::noFileIsNoMistake()
+{
+    // The usual first run: not even the folder yet, and nothing to report.
+    QTemporaryDir config;
+    FreshFolder folder;
+    ProgramFixture program(true, config.path());
+    TMDIChild *chart = openDrawnChart("Ann", 20194, k1May2024);
+    QVERIFY(!chart->ShowTodayItem->isChecked());
+    QCOMPARE(statusText(), QString());
+    toggle(chart, "ShowTodayItem");
+    QCOMPARE(statusText(), QString());
+    QCOMPARE(fileBytes(config.filePath("omq/omq.conf")), QByteArray("[Chart]\nToday=true\n"));
 }
 
 void TestSettingsFile::writeReplacesTheWholeFile()
