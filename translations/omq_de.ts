@@ -95,6 +95,18 @@
         <source>The first day cannot be later than the last day</source>
         <translation>Der erste Tag darf nicht nach dem letzten Tag liegen</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>Datei von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -468,6 +480,17 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>OMQ-Dateien (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>Einstellungen nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Einstellungen nicht gespeichert: %1</translation>
     </message>
 </context>
 </TS>

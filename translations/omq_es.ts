@@ -95,6 +95,18 @@
         <source>The first day cannot be later than the last day</source>
         <translation>El primer día no puede ser posterior al último día</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>Archivo bloqueado por otro programa</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>No hay memoria suficiente</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -468,6 +480,17 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>Archivos OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>Configuración no leída: %1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Configuración no guardada: %1</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,18 @@
         <source>The first day cannot be later than the last day</source>
         <translation>Le premier jour ne peut pas être postérieur au dernier jour</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>Fichier verrouillé par un autre programme</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -468,6 +480,17 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>Fichiers OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>Paramètres non lus : %1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Paramètres non enregistrés : %1</translation>
     </message>
 </context>
 </TS>

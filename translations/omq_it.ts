@@ -95,6 +95,18 @@
         <source>The first day cannot be later than the last day</source>
         <translation>Il primo giorno non può essere successivo all&apos;ultimo giorno</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>File bloccato da un altro programma</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -468,6 +480,17 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>File OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>Impostazioni non lette: %1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Impostazioni non salvate: %1</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,18 @@
         <source>The first day cannot be later than the last day</source>
         <translation>最初の日を最後の日より後にすることはできません</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>ファイルは別のプログラムによってロックされています</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -468,6 +480,17 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>OMQ ファイル (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>設定を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>設定を保存できませんでした: %1</translation>
     </message>
 </context>
 </TS>

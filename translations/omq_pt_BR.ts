@@ -95,6 +95,18 @@
         <source>The first day cannot be later than the last day</source>
         <translation>O primeiro dia não pode ser posterior ao último dia</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo grande demais</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>Arquivo bloqueado por outro programa</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -468,6 +480,17 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>Arquivos OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>Configurações não lidas: %1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Configurações não salvas: %1</translation>
     </message>
 </context>
 </TS>

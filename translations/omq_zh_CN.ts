@@ -95,6 +95,18 @@
         <source>The first day cannot be later than the last day</source>
         <translation>第一天不能晚于最后一天</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>文件被另一个程序锁定</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -468,6 +480,17 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>OMQ 文件 (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>未读取设置：%1</translation>
+    </message>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>未保存设置：%1</translation>
     </message>
 </context>
 </TS>
