@@ -235,7 +235,7 @@
         <translation>Das Diagramm als PNG-Bild, SVG-Zeichnung oder PDF-Dokument speichern</translation>
     </message>
     <message>
-        <source>Print &amp;Chart…</source>
+        <source>&amp;Print Chart…</source>
         <translation>Diagramm &amp;drucken…</translation>
     </message>
     <message>
@@ -291,10 +291,6 @@
         <translation>%1   Körperlich %2%   Seelisch %3%   Geistig %4%</translation>
     </message>
     <message>
-        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation>Übereinstimmung mit %1:   Körperlich %2%   Seelisch %3%   Geistig %4%</translation>
-    </message>
-    <message>
         <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
         <translation>Heute, %1: Körperlich %2%, Seelisch %3%, Geistig %4%.</translation>
     </message>
@@ -333,6 +329,11 @@
     <message>
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
         <translation>Blau: Körperlich.  Orange: Seelisch.   Purpur: Geistig.</translation>
+    </message>
+    <message>
+        <source>%1: %2% · %3% · %4%</source>
+        <comment>name: physical, emotional, intellectual compatibility</comment>
+        <translation>%1: %2% · %3% · %4%</translation>
     </message>
 </context>
 <context>

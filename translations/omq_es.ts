@@ -235,7 +235,7 @@
         <translation>Guardar el gráfico como imagen PNG, dibujo SVG o documento PDF</translation>
     </message>
     <message>
-        <source>Print &amp;Chart…</source>
+        <source>&amp;Print Chart…</source>
         <translation>Imprimir &amp;gráfico…</translation>
     </message>
     <message>
@@ -291,10 +291,6 @@
         <translation>%1   Físico %2%   Emocional %3%   Intelectual %4%</translation>
     </message>
     <message>
-        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation>Compatibilidad con %1:   Físico %2%   Emocional %3%   Intelectual %4%</translation>
-    </message>
-    <message>
         <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
         <translation>Hoy, %1: físico %2%, emocional %3%, intelectual %4%.</translation>
     </message>
@@ -333,6 +329,11 @@
     <message>
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
         <translation>Azul: físico.  Naranja: emocional.   Púrpura: intelectual.</translation>
+    </message>
+    <message>
+        <source>%1: %2% · %3% · %4%</source>
+        <comment>name: physical, emotional, intellectual compatibility</comment>
+        <translation>%1: %2% · %3% · %4%</translation>
     </message>
 </context>
 <context>

@@ -235,7 +235,7 @@
         <translation>Enregistrer le graphique en image PNG, dessin SVG ou document PDF</translation>
     </message>
     <message>
-        <source>Print &amp;Chart…</source>
+        <source>&amp;Print Chart…</source>
         <translation>Imprimer le &amp;graphique…</translation>
     </message>
     <message>
@@ -291,10 +291,6 @@
         <translation>%1   Physique %2%   Émotionnel %3%   Intellectuel %4%</translation>
     </message>
     <message>
-        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation>Compatibilité avec %1&#xa0;:   Physique %2%   Émotionnel %3%   Intellectuel %4%</translation>
-    </message>
-    <message>
         <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
         <translation>Aujourd&apos;hui, %1&#xa0;: physique %2%, émotionnel %3%, intellectuel %4%.</translation>
     </message>
@@ -333,6 +329,11 @@
     <message>
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
         <translation>Bleu&#xa0;: physique.  Orange&#xa0;: émotionnel.   Pourpre&#xa0;: intellectuel.</translation>
+    </message>
+    <message>
+        <source>%1: %2% · %3% · %4%</source>
+        <comment>name: physical, emotional, intellectual compatibility</comment>
+        <translation>%1 : %2% · %3% · %4%</translation>
     </message>
 </context>
 <context>

@@ -235,7 +235,7 @@
         <translation>Salva il grafico come immagine PNG, disegno SVG o documento PDF</translation>
     </message>
     <message>
-        <source>Print &amp;Chart…</source>
+        <source>&amp;Print Chart…</source>
         <translation>Stampa &amp;grafico…</translation>
     </message>
     <message>
@@ -291,10 +291,6 @@
         <translation>%1   Fisico %2%   Emotivo %3%   Intellettuale %4%</translation>
     </message>
     <message>
-        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation>Compatibilità con %1:   Fisico %2%   Emotivo %3%   Intellettuale %4%</translation>
-    </message>
-    <message>
         <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
         <translation>Oggi, %1: fisico %2%, emotivo %3%, intellettuale %4%.</translation>
     </message>
@@ -333,6 +329,11 @@
     <message>
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
         <translation>Blu: fisico.  Arancione: emotivo.   Porpora: intellettuale.</translation>
+    </message>
+    <message>
+        <source>%1: %2% · %3% · %4%</source>
+        <comment>name: physical, emotional, intellectual compatibility</comment>
+        <translation>%1: %2% · %3% · %4%</translation>
     </message>
 </context>
 <context>

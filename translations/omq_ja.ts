@@ -235,7 +235,7 @@
         <translation>グラフを PNG 画像、SVG 描画、または PDF 文書として保存します</translation>
     </message>
     <message>
-        <source>Print &amp;Chart…</source>
+        <source>&amp;Print Chart…</source>
         <translation>グラフの印刷(&amp;P)…</translation>
     </message>
     <message>
@@ -291,10 +291,6 @@
         <translation>%1   身体 %2%   感情 %3%   知性 %4%</translation>
     </message>
     <message>
-        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation>%1 との相性：   身体 %2%   感情 %3%   知性 %4%</translation>
-    </message>
-    <message>
         <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
         <translation>今日（%1）：身体 %2%、感情 %3%、知性 %4%。</translation>
     </message>
@@ -333,6 +329,11 @@
     <message>
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
         <translation>青：身体。  橙：感情。   赤紫：知性。</translation>
+    </message>
+    <message>
+        <source>%1: %2% · %3% · %4%</source>
+        <comment>name: physical, emotional, intellectual compatibility</comment>
+        <translation>%1：%2% · %3% · %4%</translation>
     </message>
 </context>
 <context>

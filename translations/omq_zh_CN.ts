@@ -235,7 +235,7 @@
         <translation>将图表保存为 PNG 图片、SVG 绘图或 PDF 文档</translation>
     </message>
     <message>
-        <source>Print &amp;Chart…</source>
+        <source>&amp;Print Chart…</source>
         <translation>打印图表(&amp;P)…</translation>
     </message>
     <message>
@@ -291,10 +291,6 @@
         <translation>%1   体力 %2%   情绪 %3%   智力 %4%</translation>
     </message>
     <message>
-        <source>Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%</source>
-        <translation>与 %1 的契合度：   体力 %2%   情绪 %3%   智力 %4%</translation>
-    </message>
-    <message>
         <source>Today, %1: Physical %2%, Emotional %3%, Intellectual %4%.</source>
         <translation>今天，%1：体力 %2%，情绪 %3%，智力 %4%。</translation>
     </message>
@@ -333,6 +329,11 @@
     <message>
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
         <translation>蓝色：体力。  橙色：情绪。   紫红色：智力。</translation>
+    </message>
+    <message>
+        <source>%1: %2% · %3% · %4%</source>
+        <comment>name: physical, emotional, intellectual compatibility</comment>
+        <translation>%1：%2% · %3% · %4%</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,9 @@ QString valuesText(double date, std::int64_t day)
 
 QString compatibilityText(const QString &who, std::int64_t birthDelta)
 {
-    return QCoreApplication::translate("TMDIChild", "Compatibility with %1:   Physical %2%   Emotional %3%   Intellectual %4%")
+    // Short enough for the status bar beside the day's values; the chart's
+    // description says it in full.
+    return QCoreApplication::translate("TMDIChild", "%1: %2% · %3% · %4%", "name: physical, emotional, intellectual compatibility")
         .arg(who, compatibility(birthDelta, kPeriods[0]), compatibility(birthDelta, kPeriods[1]),
              compatibility(birthDelta, kPeriods[2]));
 }

@@ -12,7 +12,8 @@ namespace omq {
 // as a signed whole percentage.
 QString valuesText(double date, std::int64_t day);
 
-// Each cycle's compatibility for two people born birthDelta days apart.
+// Each cycle's compatibility for two people born birthDelta days apart, in
+// short: "Bob: 87% · 43% · 12%", physical, emotional, intellectual.
 QString compatibilityText(const QString &who, std::int64_t birthDelta);
 
 // Today's values when today lies within the 30 days from startDate, else the

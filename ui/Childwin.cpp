@@ -12,6 +12,7 @@
 #include "errors.h"
 #include "reading.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -83,7 +84,12 @@ QMenu *TMDIChild::CompareMenu()
 void TMDIChild::fillCompareMenu()
 {
     compareMenu_->clear();
+    // One choice among several: radio items, "None" included.
+    delete compareGroup_;
+    compareGroup_ = new QActionGroup(compareMenu_);
+    compareGroup_->setExclusive(true);
     QAction *none = compareMenu_->addAction(tr("None"));
+    compareGroup_->addAction(none);
     none->setObjectName("CompareNoneItem");
     none->setCheckable(true);
     none->setChecked(!compared_);
@@ -105,6 +111,7 @@ void TMDIChild::fillCompareMenu()
         QString caption = other->windowTitle();
         caption.replace('&', "&&");
         QAction *item = compareMenu_->addAction(caption);
+        compareGroup_->addAction(item);
         item->setCheckable(true);
         item->setChecked(other == compared_);
         item->setStatusTip(tr("Draw this chart's curves over yours and show how well the two match"));
@@ -200,14 +207,15 @@ void TMDIChild::optionsChanged()
     }
     const QString colourBlindHint = tr("Blue:Physical.  Orange:Emotional.   Purple:Intellectual.");
     PaintBox1->setStatusTip(options.colourBlind ? colourBlindHint : chartHint_);
-    PaintBox1->setToolTip(options.colourBlind ? colourBlindHint : chartTip_);
+    // No tip over the line and labels being read: the status bar has the values.
+    const bool values = option(TPreferences::ShowValues);
+    PaintBox1->setToolTip(values ? QString() : options.colourBlind ? colourBlindHint : chartTip_);
 
     if (shape4->isHidden() == options.average) {
         shape4->setVisible(options.average);
         if (isVisible())
             settleLabels();
     }
-    const bool values = option(TPreferences::ShowValues);
     PaintBox1->setMouseTracking(values);
     for (QObject *child : Panel1->children())
         if (auto *label = qobject_cast<TLabel *>(child))

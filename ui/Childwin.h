@@ -15,6 +15,7 @@
 #include <utility>
 #include <cstdint>
 
+class QActionGroup;
 class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
@@ -126,6 +127,7 @@ private:
     bool placing_ = false;
     QMenu *chartMenu_ = nullptr;
     QMenu *compareMenu_ = nullptr;
+    QActionGroup *compareGroup_ = nullptr;
     int pointerDay_ = -1;
     QPointer<TMDIChild> compared_;
     QMetaObject::Connection comparedGone_;

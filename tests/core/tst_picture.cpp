@@ -142,7 +142,10 @@ void TestPicture::isoDate_data()
     QTest::newRow("day zero") << "1899-12-30" << true << 0.0;
     QTest::newRow("1 January 2000") << "2000-01-01" << true << 36526.0;
     QTest::newRow("leap day 2000") << "2000-02-29" << true << 36585.0;
-    QTest::newRow("first day") << "0001-01-01" << true << -693593.0;
+    // The years the data entry dialog takes.
+    QTest::newRow("first day") << "1601-01-01" << true << -109205.0;
+    QTest::newRow("the day before") << "1600-12-31" << false << 0.0;
+    QTest::newRow("year 1") << "0001-01-01" << false << 0.0;
     QTest::newRow("last day") << "9999-12-31" << true << 2958465.0;
     QTest::newRow("30 February") << "1990-02-30" << false << 0.0;
     QTest::newRow("no leap day 1900") << "1900-02-29" << false << 0.0;

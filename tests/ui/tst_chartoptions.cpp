@@ -14,7 +14,9 @@
 #include "curve.h"
 #include "datevalue.h"
 
+#include <QActionGroup>
 #include <QClipboard>
+#include <QToolTip>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -145,6 +147,8 @@ private slots:
     void comparison_data();
     void comparison();
     void comparisonEndsWithTheComparedWindow();
+    void compareItemsAreRadioItems();
+    void noTipOverTheValues();
     void browsingKeys_data();
     void browsingKeys();
     void browsingThenSave();
@@ -587,12 +591,14 @@ void TestChartOptions::comparison()
         QVERIFY(shown > W / 2);
     // The status bar over the chart and the description give each cycle's
     // compatibility.
-    const QString figures = QString("Physical %1%   Emotional %2%   Intellectual %3%")
+    // In short there, physical, emotional and intellectual, so that it fits
+    // beside the day's values; in full in the description.
+    const QString figures = QString("Bob: %1% · %2% · %3%")
                                 .arg(compatibility[0])
                                 .arg(compatibility[1])
                                 .arg(compatibility[2]);
     hover(ann->PaintBox1, QPoint(100, 30));
-    QCOMPARE(statusText(), QString("Compatibility with Bob:   ") + figures);
+    QCOMPARE(statusText(), figures);
     QVERIFY2(ann->PaintBox1->accessibleDescription().endsWith(
                  QString("Compatibility with Bob: Physical %1%, Emotional %2%, Intellectual %3%.")
                      .arg(compatibility[0])
@@ -602,7 +608,68 @@ void TestChartOptions::comparison()
     // With the values on, both: the day's values first.
     setOption(ann, "ShowValuesItem", true);
     hover(ann->PaintBox1, QPoint(10, 30));
-    QCOMPARE(statusText(), valuesOf(k1May2024, daysA) + "   Compatibility with Bob:   " + figures);
+    QCOMPARE(statusText(), valuesOf(k1May2024, daysA) + "   " + figures);
+    QVERIFY(QFontMetrics(MainForm->findChild<QStatusBar *>("StatusBar")->font()).horizontalAdvance(statusText())
+            < MainForm->findChild<QStatusBar *>("StatusBar")->contentsRect().width() - 8);
+}
+
+void TestChartOptions::compareItemsAreRadioItems()
+{
+    TMDIChild *bob = openDrawnChart("Bob", 10000, k1May2024);
+    TMDIChild *cat = openDrawnChart("Cat", 300, k1May2024);
+    TMDIChild *ann = openDrawnChart("Ann", 20194, k1May2024);
+    const auto items = [&] {
+        QMenu *menu = ann->CompareMenu();
+        emit menu->aboutToShow();
+        QList<QAction *> checkable;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                checkable.append(a);
+        return checkable;
+    };
+    QList<QAction *> shown = items();
+    QCOMPARE(shown.size(), 3);
+    // One exclusive group: drawn as radio items, one of them on.
+    QActionGroup *group = shown[0]->actionGroup();
+    QVERIFY(group);
+    QVERIFY(group->isExclusive());
+    for (QAction *a : shown)
+        QCOMPARE(a->actionGroup(), group);
+    QCOMPARE(group->checkedAction(), shown[0]);
+    shown[2]->trigger();
+    QCOMPARE(ann->ComparedWith(), cat);
+    shown = items();
+    QCOMPARE(shown[0]->actionGroup()->checkedAction(), shown[2]);
+    // Choosing the chosen one again keeps it: a radio item does not turn off.
+    shown[2]->trigger();
+    QVERIFY(shown[2]->isChecked());
+    QCOMPARE(ann->ComparedWith(), cat);
+    shown[1]->trigger();
+    QCOMPARE(ann->ComparedWith(), bob);
+    shown = items();
+    shown[0]->trigger();
+    QCOMPARE(ann->ComparedWith(), nullptr);
+}
+
+void TestChartOptions::noTipOverTheValues()
+{
+    TMDIChild *ann = openDrawnChart("Ann", 20194, k1May2024);
+    const QString tip = ann->PaintBox1->toolTip();
+    QVERIFY(!tip.isEmpty());
+    setOption(ann, "ShowValuesItem", true);
+    // Qt shows a widget's tip on the tool tip event; with none, none shows.
+    QCOMPARE(ann->PaintBox1->toolTip(), QString());
+    QHelpEvent help(QEvent::ToolTip, QPoint(100, 30), ann->PaintBox1->mapToGlobal(QPoint(100, 30)));
+    QApplication::sendEvent(ann->PaintBox1, &help);
+    QVERIFY(!QToolTip::isVisible());
+    hover(ann->PaintBox1, QPoint(100, 30));
+    QVERIFY(statusText().contains("Physical"));
+    setOption(ann, "ColourBlindItem", true);
+    QCOMPARE(ann->PaintBox1->toolTip(), QString());
+    setOption(ann, "ShowValuesItem", false);
+    QCOMPARE(ann->PaintBox1->toolTip(), QString("Blue:Physical.  Orange:Emotional.   Purple:Intellectual."));
+    setOption(ann, "ColourBlindItem", false);
+    QCOMPARE(ann->PaintBox1->toolTip(), tip);
 }
 
 void TestChartOptions::comparisonEndsWithTheComparedWindow()

@@ -4,6 +4,7 @@
 // what it shows; this test holds it against the translation sources.
 #include "Application.h"
 #include "ChartPainter.h"
+#include "ChartReading.h"
 #include "Childwin.h"
 #include "Locale.h"
 #include "Main.h"
@@ -190,6 +191,15 @@ int probe(int argc, char **argv)
         facts["startDate"] = omq::shortDateText(start);
         facts["legend"] = QJsonArray{chart->shape1->text(), chart->shape2->text(), chart->shape3->text()};
         facts["chartHint"] = chart->PaintBox1->toolTip();
+        // Over a chart compared with another, with the values under the
+        // pointer, the status bar's text fits too.
+        const QString compared = omq::compatibilityText("Bob", 3650);
+        QJsonArray statusTexts;
+        for (const QString &text : {compared, omq::valuesText(start, 10000) + "   " + compared})
+            statusTexts.append(QJsonObject{{"name", text}, {"rect", QJsonArray{0, 0, 0, 0}},
+                                           {"needed", status->fontMetrics().horizontalAdvance(text)},
+                                           {"room", status->contentsRect().width() - 8}});
+        windows.append(QJsonObject{{"name", "ChartStatus"}, {"size", QJsonArray{0, 0}}, {"controls", statusTexts}});
         QJsonObject withChart = facts["menus"].toObject();
         withChart["ChartMenu"] = menuTexts(chart->ChartMenu()->actions());
         facts["menus"] = withChart;
@@ -361,10 +371,6 @@ void TestLanguages::startsInLanguage()
     const QJsonObject menus = shown["menus"].toObject();
     QVERIFY(menus.contains("ChartMenu"));
     for (auto it = menus.begin(); it != menus.end(); ++it) {
-        // English's chart menu texts are given as they are, "&Copy" and
-        // "Print &Chart…" both on C; every translation keeps them apart.
-        if (language.isEmpty() && it.key() == "ChartMenu")
-            continue;
         QMap<QString, QString> keys;
         for (const QJsonValue &item : it.value().toArray()) {
             const QString text = item.toString();

@@ -122,7 +122,7 @@ void TestShare::menuItems_data()
     QTest::newRow("copy") << "CopyItem" << "&Copy" << "Ctrl+C" << "Copy the chart to the clipboard as a picture";
     QTest::newRow("export") << "ExportItem" << "&Export…" << ""
                             << "Save the chart as a PNG picture, an SVG drawing or a PDF document";
-    QTest::newRow("print chart") << "PrintChartItem" << "Print &Chart…" << "" << "Print this chart alone on one page";
+    QTest::newRow("print chart") << "PrintChartItem" << "&Print Chart…" << "" << "Print this chart alone on one page";
 }
 
 void TestShare::menuItems()
