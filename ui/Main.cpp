@@ -9,6 +9,7 @@
 #include "HintTracker.h"
 #include "Locale.h"
 #include "MdiArrange.h"
+#include "MdiKeys.h"
 #include "Placement.h"
 #include "Printing.h"
 #include "ui_Main.h"
@@ -49,6 +50,7 @@ TMainForm::TMainForm(QWidget *parent)
     ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
     bindCommands();
+    installWindowKeys(ui->MDIClient, this);
     new TOuterPlacement(this, kOuterSize, TOuterPlacement::KeepLastPlace);
     FormCreate(this);
 }
@@ -122,6 +124,7 @@ void TMainForm::NewChartWindow(const QString &caption)
     auto *child = new TMDIChild;
     child->setWindowTitle(omq::displayText(caption));
     QMdiSubWindow *window = ui->MDIClient->addSubWindow(child);
+    leaveKeysToMainWindow(window);
     connect(window, &QObject::destroyed, this, &TMainForm::chartWindowGone);
     window->adjustSize();
     window->show();
