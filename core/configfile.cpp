@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace omq {
@@ -15,7 +16,11 @@ std::optional<std::string> readConfigFile(const std::filesystem::path &path)
     try {
         fd = openPlainFile(path);
     } catch (const IoError &e) {
-        if (e.code() == io::FileNotFound)
+        // No folder yet is no file either; a file where a folder should be
+        // is not.
+        struct stat folder {};
+        if (e.code() == io::FileNotFound
+            || (e.code() == io::InvalidFilename && ::stat(path.parent_path().c_str(), &folder) != 0 && errno == ENOENT))
             return std::nullopt;
         throw;
     }

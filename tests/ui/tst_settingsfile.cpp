@@ -62,6 +62,7 @@ private slots:
     void unreadableFilesCountAsNone();
     void lockThatCannotBeTaken_data();
     void lockThatCannotBeTaken();
+    void noFolderYet();
     void writeReplacesTheWholeFile();
     void keepsWhatAnotherCopyWrote();
     void hugeFileUnderAMemoryLimit_data();
@@ -161,6 +162,23 @@ void TestSettingsFile::lockThatCannotBeTaken()
     QVERIFY(chart->ShowCriticalItem->isChecked());
     QCOMPARE(statusText(), QString("Settings not saved: File locked by another program"));
     QCOMPARE(fingerprint(file), before);
+}
+
+void TestSettingsFile::noFolderYet()
+{
+    // A user who never changed an option has no omq folder: that is no
+    // settings, nothing to say, and the first change makes the folder.
+    QTemporaryDir config;
+    {
+        FreshFolder folder;
+        ProgramFixture program(true, config.path());
+        TMDIChild *chart = openDrawnChart("Ann", 20194, k1May2024);
+        QVERIFY(!chart->ShowTodayItem->isChecked());
+        QCOMPARE(statusText(), QString());
+        toggle(chart, "ShowTodayItem");
+        QCOMPARE(statusText(), QString());
+    }
+    QCOMPARE(fileBytes(config.filePath("omq/omq.conf")), QByteArray("[Chart]\nToday=true\n"));
 }
 
 void TestSettingsFile::writeReplacesTheWholeFile()
