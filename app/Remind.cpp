@@ -96,21 +96,16 @@ Notification notificationFor(const std::string &chartFile, const ChartRecord &re
     return {QCoreApplication::translate("Remind", "Biorhythm reminder for %1").arg(name), lines.join(u'\n')};
 }
 
-// The chart file as Open reads it; throws omq::Error naming the file.
+// The chart file as Open reads it; throws omq::Error.
 ChartRecord readChartFile(const std::string &fileName)
 {
     ChartRecord record;
-    try {
-        TextReader file{std::filesystem::path(fileName)};
-        readChart(file, systemShortDateFormat(), currentYear(), record);
-        file.close();
-    } catch (const Error &e) {
-        throw Error(escapedControls(fileName) + ": " + toBytes(MessageText(e)));
-    }
+    TextReader file{std::filesystem::path(fileName)};
+    readChart(file, systemShortDateFormat(), currentYear(), record);
+    file.close();
     return record;
 }
 
-// Why a notification could not go out, in the user's language.
 QString cannotSend(const QString &why)
 {
     return QCoreApplication::translate("Remind", "Desktop notifications cannot be sent: %1").arg(why);
@@ -156,7 +151,8 @@ int RunRemind(int &argc, char **argv)
                 if (!due.empty())
                     notifications.push_back(notificationFor(file, record, today, due));
             } catch (const Error &e) {
-                say(MessageText(e));
+                // The name byte for byte, its controls shown, not obeyed.
+                say(fromBytes(escapedControls(file)) + QStringLiteral(": ") + MessageText(e));
                 failed = true;
             }
         }

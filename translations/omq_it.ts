@@ -95,6 +95,22 @@
         <source>The first day cannot be later than the last day</source>
         <translation>Il primo giorno non può essere successivo all&apos;ultimo giorno</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>File bloccato da un altro programma</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind non accetta file di grafico né altre opzioni</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -113,6 +129,61 @@
     <message>
         <source>Export Chart</source>
         <translation>Esporta grafico</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>giorno critico triplo (fisico, emotivo e intellettuale)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>giorno critico doppio (fisico ed emotivo)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>giorno critico doppio (fisico e intellettuale)</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>giorno critico doppio (emotivo e intellettuale)</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>giorno critico fisico</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>giorno critico emotivo</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>giorno critico intellettuale</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>Oggi, %1: %2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>Domani, %1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>Promemoria del bioritmo per %1</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>Impossibile inviare notifiche del desktop: %1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>nessun servizio di notifica è in esecuzione</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>nessun bus di sessione</translation>
     </message>
 </context>
 <context>
@@ -322,6 +393,14 @@
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
         <translation>Blu: fisico.  Arancione: emotivo.   Porpora: intellettuale.</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>&amp;Promemoria</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>All&apos;accesso, avvisami quando la persona di questo file di grafico ha un giorno critico oggi o domani</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -468,6 +547,28 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>File OMQ (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>Impostazioni non salvate: %1</translation>
+    </message>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>Impostazioni non lette: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>Promemoria all&apos;accesso non impostati: %1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>Promemoria all&apos;accesso non disattivati: %1</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,22 @@
         <source>The first day cannot be later than the last day</source>
         <translation>最初の日を最後の日より後にすることはできません</translation>
     </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>File locked by another program</source>
+        <translation>ファイルは別のプログラムがロックしています</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind にはグラフファイルもほかのオプションも指定できません</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -113,6 +129,61 @@
     <message>
         <source>Export Chart</source>
         <translation>グラフのエクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>三重の要注意日（身体・感情・知性）</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>二重の要注意日（身体・感情）</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>二重の要注意日（身体・知性）</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>二重の要注意日（感情・知性）</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>身体の要注意日</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>感情の要注意日</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>知性の要注意日</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>今日（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>明日（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>%1 さんのバイオリズムのお知らせ</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>デスクトップ通知を送信できません：%1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>通知サービスが動作していません</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>セッションバスがありません</translation>
     </message>
 </context>
 <context>
@@ -322,6 +393,14 @@
         <source>Blue:Physical.  Orange:Emotional.   Purple:Intellectual.</source>
         <translation>青：身体。  橙：感情。   赤紫：知性。</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>リマインダー(&amp;N)</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>ログイン時に、このグラフファイルの人が今日か明日に要注意日を迎えるときに通知します</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -468,6 +547,28 @@
     <message>
         <source>OMQFiles (*.omq)|*.omq</source>
         <translation>OMQ ファイル (*.omq)|*.omq</translation>
+    </message>
+</context>
+<context>
+    <name>TPreferences</name>
+    <message>
+        <source>Settings not saved: %1</source>
+        <translation>設定を保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Settings not read: %1</source>
+        <translation>設定を読み込めませんでした：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>ログイン時のお知らせを設定できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>ログイン時のお知らせを解除できませんでした：%1</translation>
     </message>
 </context>
 </TS>
