@@ -149,6 +149,14 @@ void TestRemindItem::listAndEntryFollowTheItem()
     QCOMPARE(fileBytes(confFile()), "[Chart]\nToday=true\n\n" + remindSection({ann}));
     QCOMPARE(fileBytes(entryFile()), expectedEntry());
     QCOMPARE(statusText(), QString());
+    const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+    if (!validate.isEmpty()) {
+        QProcess check;
+        check.start(validate, {entryFile()});
+        QVERIFY(check.waitForFinished(30000));
+        const QByteArray said = check.readAllStandardOutput() + check.readAllStandardError();
+        QVERIFY2(check.exitCode() == 0 && said.isEmpty(), said.constData());
+    }
 
     // The same file in another window, by its full name.
     TMDIChild *again = openFile(omq::fromBytes(oddFull.toStdString()));
