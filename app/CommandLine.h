@@ -17,6 +17,8 @@ struct CommandLine {
     std::optional<QString> name;
     std::optional<QString> birth;
     std::optional<QString> start;
+    // --remind: notify of the reminder list's critical days, then end.
+    bool remind = false;
     // Set when the command line is answered without starting the program
     // (--help, --version, a mistake): what to print, where, and the status.
     bool done = false;

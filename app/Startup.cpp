@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "Descriptors.h"
 #include "Export.h"
+#include "Remind.h"
 #include "HelpViewer.h"
 #include "Main.h"
 #include "Translations.h"
@@ -126,6 +127,8 @@ int Run(int argc, char **argv)
     }
     if (commandLine.exportTo)
         return RunExport(commandLine, argc, argv);
+    if (commandLine.remind)
+        return RunRemind(argc, argv);
     const std::string problem = displayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "omq: %s; %s\n", problem.c_str(), headlessAdvice(argc, argv).c_str());

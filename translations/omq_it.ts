@@ -107,6 +107,10 @@
         <source>Not enough memory</source>
         <translation>Memoria insufficiente</translation>
     </message>
+    <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind non accetta file di grafico né altre opzioni</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -125,6 +129,61 @@
     <message>
         <source>Export Chart</source>
         <translation>Esporta grafico</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>giorno critico triplo (fisico, emotivo e intellettuale)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>giorno critico doppio (fisico ed emotivo)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>giorno critico doppio (fisico e intellettuale)</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>giorno critico doppio (emotivo e intellettuale)</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>giorno critico fisico</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>giorno critico emotivo</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>giorno critico intellettuale</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>Oggi, %1: %2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>Domani, %1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>Promemoria del bioritmo per %1</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>Impossibile inviare notifiche del desktop: %1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>nessun servizio di notifica è in esecuzione</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>nessun bus di sessione</translation>
     </message>
 </context>
 <context>
@@ -335,6 +394,14 @@
         <comment>name: physical, emotional, intellectual compatibility</comment>
         <translation>%1: %2% · %3% · %4%</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>&amp;Promemoria</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>All&apos;accesso, avvisami quando la persona di questo file di grafico ha un giorno critico oggi o domani</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -492,6 +559,17 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Impostazioni non salvate: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>Promemoria all&apos;accesso non impostati: %1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>Promemoria all&apos;accesso non disattivati: %1</translation>
     </message>
 </context>
 </TS>

@@ -203,6 +203,7 @@ void TMainForm::OpenChartFile(const QString &fileName)
     const auto keep = qScopeGuard([&] { chart->setRecord(record); });
     omq::readChart(file, omq::systemShortDateFormat(), omq::currentYear(), record);
     file.close();
+    chart->SetChartFile(fileName);
     chart->PaintBox1->repaint();
 }
 
@@ -220,6 +221,7 @@ void TMainForm::SaveChartFile(const QString &fileName)
     // Four-digit years, so that a date reads back in its own century.
     omq::writeChart(file, ActiveMDIChild()->record(), omq::systemShortDateFormat().withFourDigitYear());
     file.close();
+    ActiveMDIChild()->SetChartFile(fileName);
 }
 
 void TMainForm::printClick(QObject *)

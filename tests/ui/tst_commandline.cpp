@@ -92,7 +92,8 @@ void TestCommandLine::helpListsTheOptions()
     for (const char *option : {"--export <OUT>", "--size <WxH>", "--name <NAME>", "--birth <DATE>", "--start <DATE>",
                                "omq --export OUT [--size WxH] CHART.omq",
                                "omq --export OUT [--size WxH] --name NAME --birth DATE --start DATE",
-                               "omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01"})
+                               "omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01",
+                               "omq --remind", "  --remind\n"})
         QVERIFY2(o.out.contains(option), qPrintable(QString("%1 missing from:\n%2").arg(option, o.out)));
 }
 
@@ -308,6 +309,10 @@ void TestCommandLine::badInput_data()
     QTest::newRow("birth after start")
         << exportTo("old.png", {"--name", "Ann", "--birth", "2024-05-06", "--start", "2024-05-01"})
         << "omq: The date of your birthday cannot be higher than the starting date!Please enter a new date!";
+    QTest::newRow("remind with a chart file") << QStringList{"--remind", "chart.omq"}
+                                              << "omq: --remind takes no chart files and no other options.";
+    QTest::newRow("remind with export") << exportTo("out.png", ann + QStringList{"--remind"})
+                                        << "omq: --remind takes no chart files and no other options.";
     // Every mistake in one line, also where the arguments hold line breaks
     // or a terminal's escape codes: they are shown, not obeyed.
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "omq: Unknown option 'bogus'. Try 'omq --help'.";
