@@ -72,7 +72,8 @@ void TestConfigFile::parse_data()
     QTest::newRow("escapes") << QByteArray("[A]\nk=\"a\\nb\\\\c\\\"d\\x41\"\n") << "A/k" << "a\nb\\c\"dA";
     QTest::newRow("half an escape") << QByteArray("[A]\nk=\"a\\x4\"\n") << "A/k" << "ax4";
     QTest::newRow("unclosed section") << QByteArray("[Chart\nToday=true\n") << "Chart/Today" << "<none>";
-    QTest::newRow("junk") << QByteArray("\x01\xff\n=\n[]\n==\n[Chart]\nToday=true\0\n", 33) << "Chart/Today"
+    static const char junk[] = "\x01\xff\n=\n[]\n==\n[Chart]\nToday=true\0\n";
+    QTest::newRow("junk") << QByteArray(junk, sizeof junk - 1) << "Chart/Today"
                           << QString::fromLatin1("true\0", 5);
 }
 

@@ -185,7 +185,7 @@ void TestSettingsFile::writeReplacesTheWholeFile()
     QTemporaryDir config;
     QVERIFY(QDir(config.path()).mkpath("omq"));
     const QString file = config.filePath("omq/omq.conf");
-    writeBytes(file, QByteArray("\x01\xff junk\n[Chart\nToday=maybe\n=\n\0\0\0", 30) + QByteArray(1000, '\x7f'));
+    writeBytes(file, QByteArray("\x01\xff junk\n[Chart\nToday=maybe\n=\n\0\0\0", 32) + QByteArray(1000, '\x7f'));
     struct stat before {};
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
     {
