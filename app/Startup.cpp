@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Descriptors.h"
+#include "Calendar.h"
 #include "Export.h"
 #include "HelpViewer.h"
 #include "Main.h"
@@ -126,6 +127,8 @@ int Run(int argc, char **argv)
     }
     if (commandLine.exportTo)
         return RunExport(commandLine, argc, argv);
+    if (commandLine.calendarTo)
+        return RunCalendar(commandLine, argc, argv);
     const std::string problem = displayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "omq: %s; %s\n", problem.c_str(), headlessAdvice(argc, argv).c_str());
