@@ -10,20 +10,6 @@
 namespace omq {
 
 namespace {
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("Planning", text, comment);
-}
-
-QString cycleName(int cycle)
-{
-    switch (cycle) {
-    case 0: return tr("Physical");
-    case 1: return tr("Emotional");
-    default: return tr("Intellectual");
-    }
-}
-
 // Calendar texts go out as UTF-8: a name's undecodable bytes as U+FFFD.
 std::string utf8(const QString &text)
 {
@@ -31,16 +17,25 @@ std::string utf8(const QString &text)
 }
 } // namespace
 
+QString cycleName(int cycle)
+{
+    switch (cycle) {
+    case 0: return QCoreApplication::translate("Planning", "Physical");
+    case 1: return QCoreApplication::translate("Planning", "Emotional");
+    default: return QCoreApplication::translate("Planning", "Intellectual");
+    }
+}
+
 QString eventName(EventKind kind)
 {
     switch (kind) {
-    case EventKind::Critical: return tr("Critical day");
-    case EventKind::DoubleCritical: return tr("Double critical day");
-    case EventKind::TripleCritical: return tr("Triple critical day");
-    case EventKind::Peak: return tr("Peak");
-    case EventKind::Low: return tr("Low");
-    case EventKind::AllHigh: return tr("All three high");
-    case EventKind::AllLow: return tr("All three low");
+    case EventKind::Critical: return QCoreApplication::translate("Planning", "Critical day");
+    case EventKind::DoubleCritical: return QCoreApplication::translate("Planning", "Double critical day");
+    case EventKind::TripleCritical: return QCoreApplication::translate("Planning", "Triple critical day");
+    case EventKind::Peak: return QCoreApplication::translate("Planning", "Peak");
+    case EventKind::Low: return QCoreApplication::translate("Planning", "Low");
+    case EventKind::AllHigh: return QCoreApplication::translate("Planning", "All three high");
+    case EventKind::AllLow: return QCoreApplication::translate("Planning", "All three low");
     }
     return {};
 }
@@ -53,34 +48,36 @@ QString eventCycles(const DayEvent &event)
     for (int i = 0; i < 3; ++i)
         if (event.cycles >> i & 1)
             names << cycleName(i);
-    return names.join(tr(", ", "between the names of cycles"));
+    return names.join(QCoreApplication::translate("Planning", ", ", "between the names of cycles"));
 }
 
 QString percentText(int percent)
 {
     const QString number = percent > 0 ? QLatin1Char('+') + QString::number(percent) : QString::number(percent);
-    return tr("%1%", "a cycle's value in percent").arg(number);
+    return QCoreApplication::translate("Planning", "%1%", "a cycle's value in percent").arg(number);
 }
 
 QString eventValues(const DayEvent &event)
 {
-    return tr("Physical %1, Emotional %2, Intellectual %3")
+    return QCoreApplication::translate("Planning", "Physical %1, Emotional %2, Intellectual %3")
         .arg(percentText(event.percent[0]), percentText(event.percent[1]), percentText(event.percent[2]));
 }
 
 QString eventSummary(const QString &person, const DayEvent &event)
 {
     const QString cycles = eventCycles(event);
-    const QString what = cycles.isEmpty() ? eventName(event.kind)
-                                          : tr("%1, %2", "an event, then the cycles it names").arg(eventName(event.kind), cycles);
+    const QString what = cycles.isEmpty()
+        ? eventName(event.kind)
+        : QCoreApplication::translate("Planning", "%1, %2", "an event, then the cycles it names")
+              .arg(eventName(event.kind), cycles);
     if (person.trimmed().isEmpty())
         return what;
-    return tr("%1: %2", "a person, then an event").arg(person, what);
+    return QCoreApplication::translate("Planning", "%1: %2", "a person, then an event").arg(person, what);
 }
 
 std::vector<CalendarEntry> calendarEntries(const QString &person, const std::vector<DayEvent> &events)
 {
-    const std::string category = utf8(tr("Biorhythm"));
+    const std::string category = utf8(QCoreApplication::translate("Planning", "Biorhythm"));
     std::vector<CalendarEntry> entries;
     entries.reserve(events.size());
     for (const DayEvent &event : events)

@@ -14,6 +14,8 @@
 
 namespace omq {
 
+// "Physical", "Emotional", "Intellectual" for cycles 0, 1 and 2.
+QString cycleName(int cycle);
 // "Critical day", "Double critical day", "Peak", "All high"...
 QString eventName(EventKind kind);
 // The cycles an event names, "Physical, Emotional"; empty for the kinds

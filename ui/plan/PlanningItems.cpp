@@ -11,11 +11,6 @@
 namespace omq {
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Planning", text);
-}
-
 QAction *item(TMDIChild *chart, const char *name, const QString &text, const QString &hint)
 {
     if (auto *existing = chart->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
@@ -30,10 +25,13 @@ QAction *item(TMDIChild *chart, const char *name, const QString &text, const QSt
 QList<QAction *> planningItems(TMDIChild *chart)
 {
     const bool made = chart->findChild<QAction *>(QStringLiteral("UpcomingItem"), Qt::FindDirectChildrenOnly);
-    QAction *upcoming = item(chart, "UpcomingItem", tr("&Upcoming Days…"),
-                             tr("List the critical days, peaks and lows of the months ahead"));
-    QAction *calendar = item(chart, "ExportCalendarItem", tr("Export Ca&lendar…"),
-                             tr("Save the events of the months ahead as a calendar file that calendar programs import"));
+    QAction *upcoming =
+        item(chart, "UpcomingItem", QCoreApplication::translate("Planning", "&Upcoming Days…"),
+             QCoreApplication::translate("Planning", "List the critical days, peaks and lows of the months ahead"));
+    QAction *calendar = item(
+        chart, "ExportCalendarItem", QCoreApplication::translate("Planning", "Export Ca&lendar…"),
+        QCoreApplication::translate("Planning",
+                                    "Save the events of the months ahead as a calendar file that calendar programs import"));
     if (!made) {
         QObject::connect(upcoming, &QAction::triggered, chart, [chart] { Handle([&] { TUpcoming::ShowFor(chart); }); });
         QObject::connect(calendar, &QAction::triggered, chart, [chart] { Handle([&] { exportChartCalendar(chart); }); });

@@ -69,10 +69,7 @@ QVariant TUpcomingModel::headerData(int section, Qt::Orientation orientation, in
     case WeekdayColumn: return tr("Day");
     case EventColumn: return tr("Event");
     case CyclesColumn: return tr("Cycles");
-    case PhysicalColumn: return tr("Physical");
-    case EmotionalColumn: return tr("Emotional");
-    case IntellectualColumn: return tr("Intellectual");
-    default: return {};
+    default: return omq::cycleName(section - PhysicalColumn);
     }
 }
 
