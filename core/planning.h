@@ -43,7 +43,7 @@ inline const char *const InvalidAlarmTime =
 inline const char *const CalendarNeedsChart =
     OMQ_TRANSLATE_NOOP("Messages", "--calendar needs a chart file, or --name and --birth");
 inline const char *const CalendarOneChart = OMQ_TRANSLATE_NOOP(
-    "Messages", "--calendar covers one chart: give one chart file, or --name and --birth (and --start)");
+    "Messages", "--calendar covers one chart: give one chart file, or --name and --birth with an optional --start");
 inline const char *const OptionNeedsCalendar = OMQ_TRANSLATE_NOOP("Messages", "%s works only with --calendar");
 inline const char *const ExportOrCalendar =
     OMQ_TRANSLATE_NOOP("Messages", "--export and --calendar cannot be given together");

@@ -120,8 +120,8 @@
         <translation>--calendar braucht eine Diagrammdatei oder --name und --birth</translation>
     </message>
     <message>
-        <source>--calendar covers one chart: give one chart file, or --name and --birth (and --start)</source>
-        <translation>--calendar gilt für ein Diagramm: Geben Sie eine Diagrammdatei an oder --name und --birth (und --start)</translation>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar gilt für ein Diagramm: Geben Sie eine Diagrammdatei an oder --name und --birth mit einem wahlweisen --start</translation>
     </message>
     <message>
         <source>%s works only with --calendar</source>

@@ -120,8 +120,8 @@
         <translation>--calendar necesita un archivo de gráfico, o --name y --birth</translation>
     </message>
     <message>
-        <source>--calendar covers one chart: give one chart file, or --name and --birth (and --start)</source>
-        <translation>--calendar abarca un solo gráfico: indique un archivo de gráfico, o --name y --birth (y --start)</translation>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar abarca un solo gráfico: indique un archivo de gráfico, o --name y --birth con un --start opcional</translation>
     </message>
     <message>
         <source>%s works only with --calendar</source>

@@ -120,8 +120,8 @@
         <translation>--calendar demande un fichier de graphique, ou --name et --birth</translation>
     </message>
     <message>
-        <source>--calendar covers one chart: give one chart file, or --name and --birth (and --start)</source>
-        <translation>--calendar porte sur un seul graphique&#xa0;: indiquez un fichier de graphique, ou --name et --birth (et --start)</translation>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar porte sur un seul graphique&#xa0;: indiquez un fichier de graphique, ou --name et --birth avec un --start facultatif</translation>
     </message>
     <message>
         <source>%s works only with --calendar</source>

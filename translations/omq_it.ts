@@ -120,8 +120,8 @@
         <translation>--calendar richiede un file di grafico, oppure --name e --birth</translation>
     </message>
     <message>
-        <source>--calendar covers one chart: give one chart file, or --name and --birth (and --start)</source>
-        <translation>--calendar riguarda un solo grafico: indicare un file di grafico, oppure --name e --birth (e --start)</translation>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar riguarda un solo grafico: indicare un file di grafico, oppure --name e --birth con un --start facoltativo</translation>
     </message>
     <message>
         <source>%s works only with --calendar</source>

@@ -120,8 +120,8 @@
         <translation>--calendar にはグラフ ファイル、または --name と --birth が必要です</translation>
     </message>
     <message>
-        <source>--calendar covers one chart: give one chart file, or --name and --birth (and --start)</source>
-        <translation>--calendar が扱うのは 1 つのグラフです。グラフ ファイルを 1 つ、または --name と --birth (と --start) を指定してください</translation>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar が扱うのは 1 つのグラフです。グラフ ファイルを 1 つ、または --name と --birth を指定してください (--start は省略できます)。</translation>
     </message>
     <message>
         <source>%s works only with --calendar</source>

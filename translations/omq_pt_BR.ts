@@ -120,8 +120,8 @@
         <translation>--calendar precisa de um arquivo de gráfico, ou de --name e --birth</translation>
     </message>
     <message>
-        <source>--calendar covers one chart: give one chart file, or --name and --birth (and --start)</source>
-        <translation>--calendar abrange um só gráfico: informe um arquivo de gráfico, ou --name e --birth (e --start)</translation>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar abrange um só gráfico: informe um arquivo de gráfico, ou --name e --birth com um --start opcional</translation>
     </message>
     <message>
         <source>%s works only with --calendar</source>

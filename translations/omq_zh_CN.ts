@@ -120,8 +120,8 @@
         <translation>--calendar 需要一个图表文件，或 --name 和 --birth</translation>
     </message>
     <message>
-        <source>--calendar covers one chart: give one chart file, or --name and --birth (and --start)</source>
-        <translation>--calendar 只针对一个图表：请给出一个图表文件，或 --name 和 --birth（以及 --start）</translation>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar 只针对一个图表：请给出一个图表文件，或 --name 和 --birth，可另加 --start</translation>
     </message>
     <message>
         <source>%s works only with --calendar</source>
