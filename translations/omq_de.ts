@@ -215,8 +215,8 @@
         <translation>Ka&amp;lender exportieren…</translation>
     </message>
     <message>
-        <source>Save the events of the months ahead as a calendar file that calendar programs import</source>
-        <translation>Die Ereignisse der kommenden Monate als Kalenderdatei speichern, die Kalenderprogramme importieren</translation>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Die Ereignisse der kommenden Monate als iCalendar-Datei speichern</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

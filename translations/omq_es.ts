@@ -215,8 +215,8 @@
         <translation>Exportar cale&amp;ndario…</translation>
     </message>
     <message>
-        <source>Save the events of the months ahead as a calendar file that calendar programs import</source>
-        <translation>Guardar los eventos de los próximos meses como archivo de calendario que importan los programas de calendario</translation>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Guardar los eventos de los próximos meses como archivo iCalendar</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

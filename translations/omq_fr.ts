@@ -215,8 +215,8 @@
         <translation>Exporter le ca&amp;lendrier…</translation>
     </message>
     <message>
-        <source>Save the events of the months ahead as a calendar file that calendar programs import</source>
-        <translation>Enregistrer les événements des mois à venir dans un fichier de calendrier que les agendas importent</translation>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Enregistrer les événements des mois à venir en fichier iCalendar</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

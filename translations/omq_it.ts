@@ -215,8 +215,8 @@
         <translation>Esporta ca&amp;lendario…</translation>
     </message>
     <message>
-        <source>Save the events of the months ahead as a calendar file that calendar programs import</source>
-        <translation>Salva gli eventi dei prossimi mesi in un file di calendario che i programmi di calendario importano</translation>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Salva gli eventi dei prossimi mesi in un file iCalendar</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -215,8 +215,8 @@
         <translation>カレンダーのエクスポート(&amp;L)…</translation>
     </message>
     <message>
-        <source>Save the events of the months ahead as a calendar file that calendar programs import</source>
-        <translation>今後数か月のイベントを、カレンダー プログラムで取り込めるカレンダー ファイルとして保存します</translation>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>今後数か月のイベントを iCalendar ファイルとして保存します</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

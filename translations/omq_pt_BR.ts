@@ -215,8 +215,8 @@
         <translation>Exportar ca&amp;lendário…</translation>
     </message>
     <message>
-        <source>Save the events of the months ahead as a calendar file that calendar programs import</source>
-        <translation>Salvar os eventos dos próximos meses como arquivo de calendário que os programas de calendário importam</translation>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Salvar os eventos dos próximos meses como arquivo iCalendar</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

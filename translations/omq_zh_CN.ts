@@ -215,8 +215,8 @@
         <translation>导出日历(&amp;L)…</translation>
     </message>
     <message>
-        <source>Save the events of the months ahead as a calendar file that calendar programs import</source>
-        <translation>将未来几个月的事件保存为日历程序可导入的日历文件</translation>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>将未来几个月的事件保存为 iCalendar 文件</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -28,10 +28,9 @@ QList<QAction *> planningItems(TMDIChild *chart)
     QAction *upcoming =
         item(chart, "UpcomingItem", QCoreApplication::translate("Planning", "&Upcoming Days…"),
              QCoreApplication::translate("Planning", "List the critical days, peaks and lows of the months ahead"));
-    QAction *calendar = item(
-        chart, "ExportCalendarItem", QCoreApplication::translate("Planning", "Export Ca&lendar…"),
-        QCoreApplication::translate("Planning",
-                                    "Save the events of the months ahead as a calendar file that calendar programs import"));
+    QAction *calendar =
+        item(chart, "ExportCalendarItem", QCoreApplication::translate("Planning", "Export Ca&lendar…"),
+             QCoreApplication::translate("Planning", "Save the events of the months ahead as an iCalendar file"));
     if (!made) {
         QObject::connect(upcoming, &QAction::triggered, chart, [chart] { Handle([&] { TUpcoming::ShowFor(chart); }); });
         QObject::connect(calendar, &QAction::triggered, chart, [chart] { Handle([&] { exportChartCalendar(chart); }); });
