@@ -267,6 +267,17 @@ int probe(int argc, char **argv)
                                                 {"needed", header->fontMetrics().horizontalAdvance(caption)},
                                                 {"room", header->sectionSize(c)}});
         }
+        // Every text of a year's list against its column, the widest of each.
+        upcoming->SetMonths(12);
+        const QFontMetrics cells = upcoming->EventsView->fontMetrics();
+        const int margin = 2 * (upcoming->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, upcoming->EventsView) + 1);
+        for (int c = 0; c < header->count(); ++c) {
+            int needed = 0;
+            for (int r = 0; r < upcoming->Filter().rowCount(); ++r)
+                needed = std::max(needed, cells.horizontalAdvance(upcoming->Filter().index(r, c).data().toString()) + margin);
+            upcomingControls.append(QJsonObject{{"name", QString("column %1").arg(c)}, {"rect", QJsonArray{0, 0, 0, 0}},
+                                                {"needed", needed}, {"room", header->sectionSize(c)}});
+        }
         windows.append(windowFacts(upcoming, upcomingControls));
         const auto keyed = [](const QList<QWidget *> &widgets) {
             QJsonArray texts;

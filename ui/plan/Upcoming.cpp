@@ -11,6 +11,7 @@
 #include "PlanFiles.h"
 #include "TablePrint.h"
 #include "datevalue.h"
+#include "events.h"
 #include "errors.h"
 #include "planning.h"
 
@@ -21,7 +22,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QLocale>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 #include <array>
@@ -63,6 +66,9 @@ TUpcoming::TUpcoming(TMDIChild *chart) : QWidget(chart, Qt::Window), chart_(char
     MonthsBox->setCurrentIndex(kDefaultChoice);
     bindControls();
     sortShown(TUpcomingModel::DateColumn, Qt::AscendingOrder);
+    // Rows as high as their text, as a list in a dialog has them.
+    EventsView->verticalHeader()->setDefaultSectionSize(EventsView->fontMetrics().lineSpacing() + 6);
+    fitColumns();
     Refresh();
     // Room for every column as wide as its texts, within reason.
     const int wanted = EventsView->horizontalHeader()->length() + 2 * EventsView->frameWidth()
@@ -108,6 +114,38 @@ void TUpcoming::bindControls()
             });
     if (chart_)
         connect(chart_, &TMDIChild::Moved, this, &TUpcoming::Refresh);
+}
+
+void TUpcoming::fitColumns()
+{
+    // Wide enough for every text a column can hold, not only the rows in
+    // sight: nothing is cut off, and the columns stay put as the list changes.
+    std::array<QStringList, TUpcomingModel::ColumnCount> texts;
+    texts[TUpcomingModel::DateColumn] << omq::shortDateText(omq::encodeDate(2888, 12, 28));
+    for (int day = 1; day <= 7; ++day)
+        texts[TUpcomingModel::WeekdayColumn] << QLocale().dayName(day, QLocale::ShortFormat);
+    for (int kind = int(omq::EventKind::Critical); kind <= int(omq::EventKind::AllLow); ++kind) {
+        omq::DayEvent event{0, static_cast<omq::EventKind>(kind), 0, {0, 0, 0}};
+        texts[TUpcomingModel::EventColumn] << omq::eventName(event.kind);
+        // The cycles a critical day, or a double one, can name.
+        for (omq::CycleMask cycles = 1; cycles < 7; ++cycles) {
+            event.cycles = cycles;
+            texts[TUpcomingModel::CyclesColumn] << omq::eventCycles(event);
+        }
+    }
+    for (int c = TUpcomingModel::PhysicalColumn; c <= TUpcomingModel::IntellectualColumn; ++c)
+        texts[std::size_t(c)] << omq::percentText(-100) << omq::percentText(100);
+    const QFontMetrics metrics = EventsView->fontMetrics();
+    // The item's own margins, and a little air.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, EventsView) + 1)
+        + 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    QHeaderView *header = EventsView->horizontalHeader();
+    for (int c = 0; c < TUpcomingModel::ColumnCount; ++c) {
+        int width = header->sectionSizeHint(c);
+        for (const QString &text : texts[std::size_t(c)])
+            width = std::max(width, metrics.horizontalAdvance(text) + margin);
+        header->resizeSection(c, width);
+    }
 }
 
 void TUpcoming::sortChosen()
@@ -159,7 +197,6 @@ void TUpcoming::Refresh()
         model_.setEvents({});
         RangeLabel->setText(MessageText(e));
     }
-    EventsView->resizeColumnsToContents();
 }
 
 QString TUpcoming::Heading() const

@@ -60,6 +60,7 @@ public:
 
 private:
     void bindControls();
+    void fitColumns();
     void sortChosen();
     void sortShown(int column, Qt::SortOrder order);
     unsigned chosenGroups() const;
