@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -170,6 +171,7 @@ private slots:
     void calendarFromTheMenu();
     void failedWriteKeepsTheFile();
     void printsEveryRow();
+    void printWithoutPrinter();
     void chartBefore1601();
 
 private:
@@ -693,6 +695,22 @@ void TestUpcoming::printsEveryRow()
         }
     }
     QCOMPARE(listed, rows);
+}
+
+void TestUpcoming::printWithoutPrinter()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    TUpcoming *w = openUpcoming(annsChart());
+    QVERIFY(w);
+    // As Print says it, before any dialog.
+    QString error;
+    ModalScript script;
+    script.on("ErrorBox", readMessage(&error));
+    w->PrintButton->click();
+    QVERIFY(script.finished());
+    QCOMPARE(error, QString("There is no default printer currently selected."));
+    QCOMPARE(Application->Printer().printerState(), QPrinter::Idle);
 }
 
 void TestUpcoming::chartBefore1601()
