@@ -12,7 +12,7 @@ namespace omq {
 namespace {
 constexpr const char *kVersion = "2.0";
 
-QString usage(const QList<QCommandLineOption> &options)
+QString usage(const QList<QCommandLineOption> &options, const QCommandLineOption &remind)
 {
     // QCommandLineParser's own help wants an application object; this is
     // read before there is one.
@@ -21,13 +21,14 @@ QString usage(const QList<QCommandLineOption> &options)
                                   "       omq --export OUT [--size WxH] --name NAME --birth DATE --start DATE\n"
                                   "       omq --calendar OUT.ics [--months N] [--alarm HH:MM] CHART.omq\n"
                                   "       omq --calendar OUT.ics [--months N] [--alarm HH:MM] --name NAME --birth DATE\n"
-                                  "                              [--start DATE]\n\n%1\n\n")
+                                  "                              [--start DATE]\n"
+                                  "       omq --remind\n\n%1\n\n")
                        .arg(QString::fromUtf8(msg::AppTitle) + QStringLiteral(": draws biorhythm charts."));
     text += QStringLiteral("Arguments:\n  chart files…    .omq chart files to open, each in a chart window;\n"
                            "                  with --export, the one chart to draw; with --calendar,\n"
                            "                  the one chart to plan\n\n");
     text += QStringLiteral("Options:\n");
-    for (const QCommandLineOption &option : options) {
+    for (const QCommandLineOption &option : options + QList<QCommandLineOption>{remind}) {
         QString names;
         for (const QString &name : option.names())
             names += (names.isEmpty() ? "" : ", ") + QString(name.size() == 1 ? "-" : "--") + name;
@@ -47,6 +48,14 @@ QString usage(const QList<QCommandLineOption> &options)
                            "Without a display, status 0 when OUT was written, 1 with a message\n"
                            "otherwise (OUT is then left as it was). Example:\n"
                            "  omq --calendar ann.ics --months 6 --alarm 08:30 --name Ann --birth 1990-02-28\n");
+    text += QStringLiteral("\nWith --remind the program sends one desktop notification for each person of\n"
+                           "its reminder list (Remind Me in a chart's menu) who has a critical day today\n"
+                           "or tomorrow, and ends, without a window or a display. It says nothing and\n"
+                           "ends with status 0 when nobody has one. A chart file of the list that cannot\n"
+                           "be read is named in a line on stderr and the others are still reminded; no\n"
+                           "notification service on the session bus is a line too. Either ends with\n"
+                           "status 1. While the list holds anyone, the program keeps an autostart entry\n"
+                           "that runs omq --remind at login.\n");
     text += QStringLiteral("\nThe last name and birth date entered are remembered in omq.ini, in the\n"
                            "folder the program runs in (it follows the folder of the last chart file\n"
                            "opened or saved).\n");
@@ -91,6 +100,13 @@ CommandLine parseCommandLine(int argc, char **argv)
         "alarm", QStringLiteral("With --calendar: a reminder at this time of each event's day, as HH:MM."), "HH:MM");
     const QList<QCommandLineOption> options{help, version, exportTo, size, name, birth, start, calendarTo, months, alarm};
     parser.addOptions(options);
+
+    // Reminders at login: a mode of its own.
+    const QCommandLineOption remind(
+        "remind", QStringLiteral("Notifies of the critical days today and tomorrow of everyone in the reminder list, "
+                                 "and exits."));
+    parser.addOption(remind);
+
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Chart files to open."),
                                  QStringLiteral("[chart files…]"));
 
@@ -105,12 +121,26 @@ CommandLine parseCommandLine(int argc, char **argv)
     }
     if (parser.isSet(help)) {
         result.done = true;
-        result.output = usage(options);
+        result.output = usage(options, remind);
         return result;
     }
     if (parser.isSet(version)) {
         result.done = true;
         result.output = QString::fromUtf8(msg::AppTitle) + QStringLiteral(" %1\n").arg(kVersion);
+        return result;
+    }
+    if (parser.isSet(remind)) {
+        // Everything else on the line is a mistake: the autostart entry
+        // gives --remind alone.
+        result.remind = true;
+        QStringList given = parser.optionNames();
+        given.removeDuplicates();
+        if (given.size() > 1 || !parser.positionalArguments().isEmpty()) {
+            result.done = true;
+            result.status = 1;
+            result.toStderr = true;
+            result.output = QStringLiteral("omq: %1\n").arg(QString::fromStdString(withPeriod(msg::RemindAlone)));
+        }
         return result;
     }
     result.files = parser.positionalArguments();

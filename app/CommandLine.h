@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<QString> calendarTo;
     std::optional<QString> months;
     std::optional<QString> alarm;
+    // --remind: notify of the reminder list's critical days, then end.
+    bool remind = false;
     // Set when the command line is answered without starting the program
     // (--help, --version, a mistake): what to print, where, and the status.
     bool done = false;

@@ -6,6 +6,7 @@
 #include "Descriptors.h"
 #include "Calendar.h"
 #include "Export.h"
+#include "Remind.h"
 #include "HelpViewer.h"
 #include "Main.h"
 #include "Translations.h"
@@ -129,6 +130,8 @@ int Run(int argc, char **argv)
         return RunExport(commandLine, argc, argv);
     if (commandLine.calendarTo)
         return RunCalendar(commandLine, argc, argv);
+    if (commandLine.remind)
+        return RunRemind(argc, argv);
     const std::string problem = displayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "omq: %s; %s\n", problem.c_str(), headlessAdvice(argc, argv).c_str());

@@ -15,7 +15,7 @@ namespace omq {
 // A settings file of this program is a few hundred bytes.
 constexpr std::size_t kMaxConfigFileSize = 64 * 1024;
 
-// The whole file, or nothing when there is no file. Throws IoError
+// The whole file, or nothing when there is no file (nor its folder). Throws IoError
 // (AccessDenied for anything but a plain file) and Error(msg::FileTooLarge)
 // past kMaxConfigFileSize, having read no more than that.
 std::optional<std::string> readConfigFile(const std::filesystem::path &path);

@@ -99,6 +99,9 @@ inline const char *const DaysOutOfRange =
     OMQ_TRANSLATE_NOOP("Messages", "The days must lie within the years 1601 to 9999");
 inline const char *const FirstDayAfterLast =
     OMQ_TRANSLATE_NOOP("Messages", "The first day cannot be later than the last day");
+// Reminders at login.
+inline const char *const RemindAlone =
+    OMQ_TRANSLATE_NOOP("Messages", "--remind takes no chart files and no other options");
 } // namespace msg
 
 } // namespace omq

@@ -7,6 +7,7 @@ set -euo pipefail
 profile="${1:-build}"
 
 # xvfb and xauth: xvfb-run, which the program suggests where there is no display.
+# Qt D-Bus (omq --remind) comes with qt6-base-dev.
 build_pkgs=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
@@ -20,6 +21,8 @@ test_pkgs=(
   clang libclang-rt-14-dev
   fonts-noto-cjk
   python3-icalendar khal
+  # A session bus of the tests' own for omq --remind; gio runs the autostart entry.
+  dbus-daemon libglib2.0-bin
 )
 
 pkgs=("${build_pkgs[@]}")

@@ -108,6 +108,10 @@
         <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind nimmt keine Diagrammdateien und keine weiteren Optionen</translation>
+    </message>
+    <message>
         <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
         <translation>„%s“ ist keine gültige Anzahl von Monaten: Geben Sie eine ganze Zahl von 1 bis 1200 an</translation>
     </message>
@@ -240,6 +244,61 @@
     <message>
         <source>Export Chart</source>
         <translation>Diagramm exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>dreifach kritischer Tag (körperlich, seelisch und geistig)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>doppelt kritischer Tag (körperlich und seelisch)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>doppelt kritischer Tag (körperlich und geistig)</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>doppelt kritischer Tag (seelisch und geistig)</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>körperlich kritischer Tag</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>seelisch kritischer Tag</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>geistig kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>Heute, %1: %2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>Morgen, %1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>Biorhythmus-Erinnerung für %1</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>Desktop-Benachrichtigungen können nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>kein Benachrichtigungsdienst läuft</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,14 @@
         <comment>name: physical, emotional, intellectual compatibility</comment>
         <translation>%1: %2% · %3% · %4%</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>E&amp;rinnere mich</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>Beim Anmelden benachrichtigen, wenn die Person dieser Diagrammdatei heute oder morgen einen kritischen Tag hat</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -642,6 +709,17 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Einstellungen nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>Erinnerungen beim Anmelden nicht eingerichtet: %1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>Erinnerungen beim Anmelden nicht abgeschaltet: %1</translation>
     </message>
 </context>
 <context>

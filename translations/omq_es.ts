@@ -108,6 +108,10 @@
         <translation>No hay memoria suficiente</translation>
     </message>
     <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind no admite archivos de gráfico ni otras opciones</translation>
+    </message>
+    <message>
         <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
         <translation>«%s» no es un número de meses válido: indique un número entero de 1 a 1200</translation>
     </message>
@@ -240,6 +244,61 @@
     <message>
         <source>Export Chart</source>
         <translation>Exportar gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>día crítico triple (físico, emocional e intelectual)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>día crítico doble (físico y emocional)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>día crítico doble (físico e intelectual)</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>día crítico doble (emocional e intelectual)</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>día crítico físico</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>día crítico emocional</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>día crítico intelectual</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>Hoy, %1: %2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>Mañana, %1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>Recordatorio de biorritmo para %1</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>No se pueden enviar notificaciones de escritorio: %1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>no hay ningún servicio de notificaciones en ejecución</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,14 @@
         <comment>name: physical, emotional, intellectual compatibility</comment>
         <translation>%1: %2% · %3% · %4%</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>&amp;Recordarme</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>Al iniciar sesión, avisarme cuando la persona de este archivo de gráfico tenga un día crítico hoy o mañana</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -642,6 +709,17 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Configuración no guardada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>Recordatorios al iniciar sesión no configurados: %1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>Recordatorios al iniciar sesión no desactivados: %1</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <translation>Mémoire insuffisante</translation>
     </message>
     <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind n&apos;accepte ni fichier de graphique ni autre option</translation>
+    </message>
+    <message>
         <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
         <translation>«&#xa0;%s&#xa0;» n&apos;est pas un nombre de mois valide&#xa0;: indiquez un nombre entier de 1 à 1200</translation>
     </message>
@@ -240,6 +244,61 @@
     <message>
         <source>Export Chart</source>
         <translation>Exporter le graphique</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>jour critique triple (physique, émotionnel et intellectuel)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>jour critique double (physique et émotionnel)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>jour critique double (physique et intellectuel)</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>jour critique double (émotionnel et intellectuel)</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>jour critique physique</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>jour critique émotionnel</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>jour critique intellectuel</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>Aujourd&apos;hui, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>Demain, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>Rappel de biorythme pour %1</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>Impossible d&apos;envoyer des notifications de bureau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>aucun service de notifications n&apos;est lancé</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>pas de bus de session</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,14 @@
         <comment>name: physical, emotional, intellectual compatibility</comment>
         <translation>%1 : %2% · %3% · %4%</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>Me le &amp;rappeler</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>À l&apos;ouverture de session, me prévenir quand la personne de ce fichier de graphique a un jour critique aujourd&apos;hui ou demain</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -642,6 +709,17 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Paramètres non enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>Rappels à l&apos;ouverture de session non mis en place&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>Rappels à l&apos;ouverture de session non désactivés&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <translation>Memoria insufficiente</translation>
     </message>
     <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind non accetta file di grafico né altre opzioni</translation>
+    </message>
+    <message>
         <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
         <translation>«%s» non è un numero di mesi valido: indicare un numero intero da 1 a 1200</translation>
     </message>
@@ -204,7 +208,7 @@
     </message>
     <message>
         <source>&amp;Upcoming Days…</source>
-        <translation>&amp;Prossimi giorni…</translation>
+        <translation>Giorni in &amp;arrivo…</translation>
     </message>
     <message>
         <source>List the critical days, peaks and lows of the months ahead</source>
@@ -240,6 +244,61 @@
     <message>
         <source>Export Chart</source>
         <translation>Esporta grafico</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>giorno critico triplo (fisico, emotivo e intellettuale)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>giorno critico doppio (fisico ed emotivo)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>giorno critico doppio (fisico e intellettuale)</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>giorno critico doppio (emotivo e intellettuale)</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>giorno critico fisico</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>giorno critico emotivo</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>giorno critico intellettuale</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>Oggi, %1: %2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>Domani, %1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>Promemoria del bioritmo per %1</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>Impossibile inviare notifiche del desktop: %1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>nessun servizio di notifica è in esecuzione</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>nessun bus di sessione</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,14 @@
         <comment>name: physical, emotional, intellectual compatibility</comment>
         <translation>%1: %2% · %3% · %4%</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>&amp;Promemoria</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>All&apos;accesso, avvisami quando la persona di questo file di grafico ha un giorno critico oggi o domani</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -645,10 +712,21 @@
     </message>
 </context>
 <context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>Promemoria all&apos;accesso non impostati: %1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>Promemoria all&apos;accesso non disattivati: %1</translation>
+    </message>
+</context>
+<context>
     <name>TUpcoming</name>
     <message>
         <source>Upcoming Days</source>
-        <translation>Prossimi giorni</translation>
+        <translation>Giorni in arrivo</translation>
     </message>
     <message>
         <source>&amp;Months ahead:</source>
@@ -768,7 +846,7 @@
     </message>
     <message>
         <source>Upcoming Days of %1</source>
-        <translation>Prossimi giorni di %1</translation>
+        <translation>Giorni in arrivo di %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -776,11 +854,11 @@
     </message>
     <message>
         <source>Upcoming days: %1</source>
-        <translation>Prossimi giorni: %1</translation>
+        <translation>Giorni in arrivo: %1</translation>
     </message>
     <message>
         <source>Upcoming days of %1: %2</source>
-        <translation>Prossimi giorni di %1: %2</translation>
+        <translation>Giorni in arrivo di %1: %2</translation>
     </message>
     <message>
         <source>Export CSV</source>

@@ -108,6 +108,10 @@
         <translation>メモリが不足しています</translation>
     </message>
     <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind にはグラフファイルもほかのオプションも指定できません</translation>
+    </message>
+    <message>
         <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
         <translation>「%s」は有効な月数ではありません。1 から 1200 までの整数を指定してください</translation>
     </message>
@@ -240,6 +244,61 @@
     <message>
         <source>Export Chart</source>
         <translation>グラフのエクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>三重の要注意日（身体・感情・知性）</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>二重の要注意日（身体・感情）</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>二重の要注意日（身体・知性）</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>二重の要注意日（感情・知性）</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>身体の要注意日</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>感情の要注意日</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>知性の要注意日</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>今日（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>明日（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>%1 さんのバイオリズムのお知らせ</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>デスクトップ通知を送信できません：%1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>通知サービスが動作していません</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>セッションバスがありません</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,14 @@
         <comment>name: physical, emotional, intellectual compatibility</comment>
         <translation>%1：%2% · %3% · %4%</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>リマインダー(&amp;N)</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>ログイン時に、このグラフファイルの人が今日か明日に要注意日を迎えるときに通知します</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -642,6 +709,17 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>設定を保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>ログイン時のお知らせを設定できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>ログイン時のお知らせを解除できませんでした：%1</translation>
     </message>
 </context>
 <context>

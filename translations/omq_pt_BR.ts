@@ -108,6 +108,10 @@
         <translation>Memória insuficiente</translation>
     </message>
     <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind não aceita arquivos de gráfico nem outras opções</translation>
+    </message>
+    <message>
         <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
         <translation>“%s” não é um número de meses válido: informe um número inteiro de 1 a 1200</translation>
     </message>
@@ -212,7 +216,7 @@
     </message>
     <message>
         <source>Export Ca&amp;lendar…</source>
-        <translation>Exportar ca&amp;lendário…</translation>
+        <translation>Exportar cale&amp;ndário…</translation>
     </message>
     <message>
         <source>Save the events of the months ahead as an iCalendar file</source>
@@ -240,6 +244,61 @@
     <message>
         <source>Export Chart</source>
         <translation>Exportar gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>dia crítico triplo (físico, emocional e intelectual)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>dia crítico duplo (físico e emocional)</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>dia crítico duplo (físico e intelectual)</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>dia crítico duplo (emocional e intelectual)</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>dia crítico físico</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>dia crítico emocional</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>dia crítico intelectual</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>Hoje, %1: %2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>Amanhã, %1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>Lembrete de biorritmo para %1</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>Não é possível enviar notificações da área de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>nenhum serviço de notificações está em execução</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>não há barramento de sessão</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,14 @@
         <comment>name: physical, emotional, intellectual compatibility</comment>
         <translation>%1: %2% · %3% · %4%</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>&amp;Lembrar-me</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>Ao entrar na sessão, avisar quando a pessoa deste arquivo de gráfico tiver um dia crítico hoje ou amanhã</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -642,6 +709,17 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>Configurações não salvas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>Lembretes ao entrar na sessão não configurados: %1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>Lembretes ao entrar na sessão não desativados: %1</translation>
     </message>
 </context>
 <context>

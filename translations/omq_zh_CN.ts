@@ -108,6 +108,10 @@
         <translation>内存不足</translation>
     </message>
     <message>
+        <source>--remind takes no chart files and no other options</source>
+        <translation>--remind 不接受图表文件，也不接受其他选项</translation>
+    </message>
+    <message>
         <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
         <translation>“%s”不是有效的月数：请给出 1 到 1200 之间的整数</translation>
     </message>
@@ -240,6 +244,61 @@
     <message>
         <source>Export Chart</source>
         <translation>导出图表</translation>
+    </message>
+</context>
+<context>
+    <name>Remind</name>
+    <message>
+        <source>triple critical day (physical, emotional and intellectual)</source>
+        <translation>三重临界日（体力、情绪和智力）</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and emotional)</source>
+        <translation>双重临界日（体力和情绪）</translation>
+    </message>
+    <message>
+        <source>double critical day (physical and intellectual)</source>
+        <translation>双重临界日（体力和智力）</translation>
+    </message>
+    <message>
+        <source>double critical day (emotional and intellectual)</source>
+        <translation>双重临界日（情绪和智力）</translation>
+    </message>
+    <message>
+        <source>physical critical day</source>
+        <translation>体力临界日</translation>
+    </message>
+    <message>
+        <source>emotional critical day</source>
+        <translation>情绪临界日</translation>
+    </message>
+    <message>
+        <source>intellectual critical day</source>
+        <translation>智力临界日</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2</source>
+        <translation>今天（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1: %2</source>
+        <translation>明天（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Biorhythm reminder for %1</source>
+        <translation>%1 的生物节律提醒</translation>
+    </message>
+    <message>
+        <source>Desktop notifications cannot be sent: %1</source>
+        <translation>无法发送桌面通知：%1</translation>
+    </message>
+    <message>
+        <source>no notification service is running</source>
+        <translation>没有正在运行的通知服务</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
     </message>
 </context>
 <context>
@@ -485,6 +544,14 @@
         <comment>name: physical, emotional, intellectual compatibility</comment>
         <translation>%1：%2% · %3% · %4%</translation>
     </message>
+    <message>
+        <source>Remi&amp;nd Me</source>
+        <translation>提醒我(&amp;N)</translation>
+    </message>
+    <message>
+        <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
+        <translation>登录时，如果此图表文件中的人今天或明天遇到临界日，就发出通知</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -642,6 +709,17 @@
     <message>
         <source>Settings not saved: %1</source>
         <translation>未保存设置：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Reminders at login not set up: %1</source>
+        <translation>未能设置登录时的提醒：%1</translation>
+    </message>
+    <message>
+        <source>Reminders at login not turned off: %1</source>
+        <translation>未能关闭登录时的提醒：%1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "HintTracker.h"
 #include "Locale.h"
 #include "Preferences.h"
+#include "Reminders.h"
 #include "bytetext.h"
 #include "errors.h"
 
@@ -80,6 +81,15 @@ TPreferences &TApplication::Preferences()
         connect(preferences_.get(), &TPreferences::Notice, this, &TApplication::OnNotice);
     }
     return *preferences_;
+}
+
+TReminders &TApplication::Reminders()
+{
+    if (!reminders_) {
+        reminders_ = std::make_unique<TReminders>(Preferences());
+        connect(reminders_.get(), &TReminders::Notice, this, &TApplication::OnNotice);
+    }
+    return *reminders_;
 }
 
 QString MessageText(const omq::Error &error)

@@ -10,6 +10,7 @@
 class QPrinter;
 class HintTracker;
 class TPreferences;
+class TReminders;
 namespace omq {
 class Error;
 }
@@ -39,6 +40,8 @@ public:
 
     // The user's chart options, read from their file when first asked for.
     TPreferences &Preferences();
+    // The reminder list, kept in the same settings file.
+    TReminders &Reminders();
 
 signals:
     void OnHint();
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<HintTracker> hints_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TPreferences> preferences_;
+    std::unique_ptr<TReminders> reminders_;
 };
 
 extern TApplication *Application;

@@ -12,6 +12,7 @@
 #include "datevalue.h"
 #include "errors.h"
 #include "reading.h"
+#include "Reminders.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -46,6 +47,27 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::ClickFocus);
     bindChartActions();
     bindOptions();
+    connect(RemindItem, &QAction::triggered, this, [this](bool on) {
+        Handle([&] {
+            if (Application && !chartFile_.isEmpty())
+                Application->Reminders().Set(chartFile_, on);
+            // As the list now stands, also when it could not be changed.
+            updateRemindItem();
+        });
+    });
+}
+
+void TMDIChild::SetChartFile(const QString &fileName)
+{
+    chartFile_ = TReminders::ListName(fileName);
+    updateRemindItem();
+}
+
+void TMDIChild::updateRemindItem()
+{
+    RemindItem->setEnabled(!chartFile_.isEmpty());
+    // The list is read only for a chart that has a file.
+    RemindItem->setChecked(!chartFile_.isEmpty() && Application && Application->Reminders().Has(chartFile_));
 }
 
 QMenu *TMDIChild::ChartMenu()
@@ -66,6 +88,10 @@ QMenu *TMDIChild::ChartMenu()
         // Planning ahead: the days to come as a list and a calendar file.
         chartMenu_->addSeparator();
         chartMenu_->addActions(omq::planningItems(this));
+        // Reminders at login.
+        chartMenu_->addSeparator();
+        chartMenu_->addAction(RemindItem);
+        connect(chartMenu_, &QMenu::aboutToShow, this, &TMDIChild::updateRemindItem);
         if (Application) {
             Application->Hints()->watchMenu(chartMenu_);
             Application->Hints()->watchMenu(compareMenu_);

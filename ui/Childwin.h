@@ -81,6 +81,11 @@ public:
     // widths put them, as a shown window's own repaints bring them there.
     void settleLabels();
 
+    // The chart file it was opened from or last saved to, as the reminder
+    // list names it; empty for a chart made with New. Remind Me needs one.
+    QString ChartFile() const { return chartFile_; }
+    void SetChartFile(const QString &fileName);
+
     // The record. Creators fill it and refresh PaintBox1; nothing checks it.
     std::int32_t DaysAlive = 0;
     QString PersonName;
@@ -126,6 +131,8 @@ private:
     std::int64_t birthDelta() const;
     QString comparedName() const;
     void updateAccessibleTexts();
+    // Remind Me: enabled with a chart file, checked while it is listed.
+    void updateRemindItem();
 
     QList<LabelPlace> pending_;
     bool placing_ = false;
@@ -141,4 +148,5 @@ private:
     QString chartHint_;
     QString chartTip_;
     QString describedFor_;
+    QString chartFile_;
 };

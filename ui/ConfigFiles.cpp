@@ -23,7 +23,8 @@ QString configFolder()
 }
 
 void updateConfigFile(const QString &fileName,
-                      const std::function<std::optional<std::string>(const std::optional<std::string> &)> &change)
+                      const std::function<std::optional<std::string>(const std::optional<std::string> &)> &change,
+                      const std::function<void()> &written)
 {
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(folder))
@@ -47,6 +48,8 @@ void updateConfigFile(const QString &fileName,
     } else if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         throw IoError(ioErrorCode(errno, path));
     }
+    if (written)
+        written();
 }
 
 } // namespace omq

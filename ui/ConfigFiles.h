@@ -19,9 +19,12 @@ constexpr int kConfigLockWaitMs = 1000;
 
 // Reads the file (nothing when there is none), lets change make the new
 // bytes from it, and replaces the file with them; a change that gives
-// nothing removes the file. Throws omq::Error: the file's own read errors,
+// nothing removes the file. Then runs written, if given, while the lock is
+// still held: what goes with the change happens in the same step for a
+// second copy of the program. Throws omq::Error: the file's own read errors,
 // IoError on writing, msg::FileLocked when the lock cannot be had in time.
 void updateConfigFile(const QString &fileName,
-                      const std::function<std::optional<std::string>(const std::optional<std::string> &)> &change);
+                      const std::function<std::optional<std::string>(const std::optional<std::string> &)> &change,
+                      const std::function<void()> &written = {});
 
 } // namespace omq

@@ -9,6 +9,7 @@
 #include "HintTracker.h"
 #include "Locale.h"
 #include "MdiArrange.h"
+#include "MdiKeys.h"
 #include "Placement.h"
 #include "Printing.h"
 #include "ui_Main.h"
@@ -49,6 +50,7 @@ TMainForm::TMainForm(QWidget *parent)
     ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
     bindCommands();
+    installWindowKeys(ui->MDIClient, this);
     new TOuterPlacement(this, kOuterSize, TOuterPlacement::KeepLastPlace);
     FormCreate(this);
 }
@@ -122,6 +124,7 @@ void TMainForm::NewChartWindow(const QString &caption)
     auto *child = new TMDIChild;
     child->setWindowTitle(omq::displayText(caption));
     QMdiSubWindow *window = ui->MDIClient->addSubWindow(child);
+    leaveKeysToMainWindow(window);
     connect(window, &QObject::destroyed, this, &TMainForm::chartWindowGone);
     window->adjustSize();
     window->show();
@@ -200,6 +203,7 @@ void TMainForm::OpenChartFile(const QString &fileName)
     const auto keep = qScopeGuard([&] { chart->setRecord(record); });
     omq::readChart(file, omq::systemShortDateFormat(), omq::currentYear(), record);
     file.close();
+    chart->SetChartFile(fileName);
     chart->PaintBox1->repaint();
 }
 
@@ -217,6 +221,7 @@ void TMainForm::SaveChartFile(const QString &fileName)
     // Four-digit years, so that a date reads back in its own century.
     omq::writeChart(file, ActiveMDIChild()->record(), omq::systemShortDateFormat().withFourDigitYear());
     file.close();
+    ActiveMDIChild()->SetChartFile(fileName);
 }
 
 void TMainForm::printClick(QObject *)

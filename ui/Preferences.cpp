@@ -30,9 +30,9 @@ void TPreferences::load() const
     fileName_ = FileName();
     try {
         const auto bytes = omq::readConfigFile(omq::toPath(fileName_));
-        const omq::IniSettings settings = omq::IniSettings::parse(bytes ? *bytes : std::string());
+        settings_ = omq::IniSettings::parse(bytes ? *bytes : std::string());
         for (int i = 0; i < kOptionCount; ++i)
-            values_[std::size_t(i)] = settings.boolValue(kKeys[i], false);
+            values_[std::size_t(i)] = settings_.boolValue(kKeys[i], false);
     } catch (const omq::Error &e) {
         emit Notice(tr("Settings not read: %1").arg(MessageText(e)));
     }
@@ -50,18 +50,39 @@ void TPreferences::Set(Option option, bool on)
     if (values_[std::size_t(option)] == on)
         return;
     values_[std::size_t(option)] = on;
-    // What the file holds now, with this one change: a copy running beside
-    // this one keeps its own.
     try {
-        omq::updateConfigFile(fileName_, [&](const std::optional<std::string> &bytes) {
-            omq::IniSettings settings = omq::IniSettings::parse(bytes ? *bytes : std::string());
-            settings.setBool(kKeys[option], on);
-            return std::optional<std::string>(settings.format());
-        });
+        Update([&](omq::IniSettings &settings) { settings.setBool(kKeys[option], on); });
     } catch (const omq::Error &e) {
         emit Notice(tr("Settings not saved: %1").arg(MessageText(e)));
     } catch (const std::bad_alloc &) {
         emit Notice(tr("Settings not saved: %1").arg(MessageText(omq::msg::OutOfMemory)));
     }
     emit Changed();
+}
+
+const omq::IniSettings &TPreferences::Settings() const
+{
+    load();
+    return settings_;
+}
+
+void TPreferences::Update(const std::function<void(omq::IniSettings &)> &change,
+                          const std::function<void(const omq::IniSettings &)> &written)
+{
+    load();
+    // What the file holds now, with this one change: a copy running beside
+    // this one keeps its own.
+    omq::IniSettings settings;
+    omq::updateConfigFile(
+        fileName_,
+        [&](const std::optional<std::string> &bytes) {
+            settings = omq::IniSettings::parse(bytes ? *bytes : std::string());
+            change(settings);
+            return std::optional<std::string>(settings.format());
+        },
+        [&] {
+            settings_ = settings;
+            if (written)
+                written(settings_);
+        });
 }

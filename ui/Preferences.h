@@ -5,11 +5,15 @@
 // announced to every chart window. A file that cannot be read (not a plain
 // file, too large) counts as no settings and is left as it is; a change
 // that cannot be written still holds for this run. Either is said once in
-// the status bar (Notice).
+// the status bar (Notice). The same file keeps more than the options (the
+// reminder list, Reminders.h): this object reads and writes it for all.
+#include "inifile.h"
+
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class TPreferences : public QObject {
     Q_OBJECT
@@ -28,6 +32,16 @@ public:
     // Keeps the value and writes it; emits Changed when it changed.
     void Set(Option option, bool on);
 
+    // What the file held when first read, with this run's own changes to
+    // it since; empty when it could not be read.
+    const omq::IniSettings &Settings() const;
+    // Makes change to what the file holds now and writes the result, under
+    // the file's lock; then runs written with it, the lock still held.
+    // Settings() is then what was written. Throws omq::Error (the file left
+    // as it was) and std::bad_alloc.
+    void Update(const std::function<void(omq::IniSettings &)> &change,
+                const std::function<void(const omq::IniSettings &)> &written = {});
+
 signals:
     void Changed();
     // Something the user should know about the file, for the status bar.
@@ -38,5 +52,6 @@ private:
 
     mutable bool loaded_ = false;
     mutable std::array<bool, kOptionCount> values_{};
+    mutable omq::IniSettings settings_;
     mutable QString fileName_;
 };

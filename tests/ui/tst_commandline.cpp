@@ -96,7 +96,8 @@ void TestCommandLine::helpListsTheOptions()
                                "--calendar <OUT>", "--months <N>", "--alarm <HH:MM>",
                                "omq --calendar OUT.ics [--months N] [--alarm HH:MM] CHART.omq",
                                "omq --calendar OUT.ics [--months N] [--alarm HH:MM] --name NAME --birth DATE",
-                               "omq --calendar ann.ics --months 6 --alarm 08:30 --name Ann --birth 1990-02-28"})
+                               "omq --calendar ann.ics --months 6 --alarm 08:30 --name Ann --birth 1990-02-28",
+                               "omq --remind", "  --remind\n"})
         QVERIFY2(o.out.contains(option), qPrintable(QString("%1 missing from:\n%2").arg(option, o.out)));
 }
 
@@ -312,6 +313,10 @@ void TestCommandLine::badInput_data()
     QTest::newRow("birth after start")
         << exportTo("old.png", {"--name", "Ann", "--birth", "2024-05-06", "--start", "2024-05-01"})
         << "omq: The date of your birthday cannot be higher than the starting date!Please enter a new date!";
+    QTest::newRow("remind with a chart file") << QStringList{"--remind", "chart.omq"}
+                                              << "omq: --remind takes no chart files and no other options.";
+    QTest::newRow("remind with export") << exportTo("out.png", ann + QStringList{"--remind"})
+                                        << "omq: --remind takes no chart files and no other options.";
     // Every mistake in one line, also where the arguments hold line breaks
     // or a terminal's escape codes: they are shown, not obeyed.
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "omq: Unknown option 'bogus'. Try 'omq --help'.";

@@ -4,6 +4,7 @@
 // and the user's drags go through the window manager.
 #include "About.h"
 #include "Application.h"
+#include "Childwin.h"
 #include "Main.h"
 #include "TestKit.h"
 #include "datevalue.h"
@@ -11,6 +12,8 @@
 
 #include <QGuiApplication>
 #include <QMargins>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -74,16 +77,22 @@ bool framedAnd(QWidget *w, QRect &outer, const std::function<bool(const QRect &)
     }, ms);
 }
 
-// A user's drag with the mouse, from one screen point to another; the
+// A user's mouse or keys through the X server, as xdotool plays them; the
 // program goes on with its events meanwhile, as it does on a desktop.
+void xdotool(const QStringList &args)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", args);
+    QVERIFY(waitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+}
+
+// A drag with the mouse, from one screen point to another.
 void drag(QPoint from, QPoint to)
 {
     const QPoint middle = (from + to) / 2;
-    QProcess xdotool;
-    xdotool.start("xdotool", {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1", "sleep", "0.1",
-                    "mousemove", QString::number(middle.x()), QString::number(middle.y()), "sleep", "0.1",
-                    "mousemove", QString::number(to.x()), QString::number(to.y()), "sleep", "0.1", "mouseup", "1"});
-    QVERIFY(waitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+    xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1", "sleep", "0.1",
+             "mousemove", QString::number(middle.x()), QString::number(middle.y()), "sleep", "0.1",
+             "mousemove", QString::number(to.x()), QString::number(to.y()), "sleep", "0.1", "mouseup", "1"});
 }
 
 // The middle of the caption bar.
@@ -133,6 +142,8 @@ private slots:
     void dialogsCentredFirst();
     void dialogsKeepTheirPlace_data();
     void dialogsKeepTheirPlace();
+    void windowKeys_data();
+    void windowKeys();
 
 private:
     std::unique_ptr<ProgramInFreshFolder> env_;
@@ -234,6 +245,82 @@ void TestDesktop::dialogsKeepTheirPlace()
         w->close();
     });
     QVERIFY2(back, qPrintable(describe(again) + ", left at " + describe(left)));
+}
+
+void TestDesktop::windowKeys_data()
+{
+    // Chart windows A to E, opened in this order (the Window menu's); B is
+    // active, and D was before it.
+    QTest::addColumn<QString>("state"); // of B
+    QTest::addColumn<QStringList>("keys"); // as xdotool plays them
+    QTest::addColumn<QString>("active"); // afterwards
+    QTest::addColumn<QString>("closed");
+    const auto key = [](const char *chord) { return QStringList{"key", chord}; };
+    for (const char *state : {"normal", "maximized", "minimized", "chart clicked"}) {
+        QTest::addRow("%s, Ctrl+F4", state) << state << key("ctrl+F4") << "C" << "B";
+        QTest::addRow("%s, Ctrl+W", state) << state << key("ctrl+w") << "C" << "B";
+        QTest::addRow("%s, Ctrl+F6", state) << state << key("ctrl+F6") << "C" << "";
+        QTest::addRow("%s, Ctrl+Shift+F6", state) << state << key("ctrl+shift+F6") << "A" << "";
+        QTest::addRow("%s, Ctrl+Tab", state) << state << key("ctrl+Tab") << "C" << "";
+        QTest::addRow("%s, Ctrl+Shift+Tab", state) << state << key("ctrl+shift+Tab") << "A" << "";
+    }
+    QTest::newRow("normal, Ctrl held, Tab three times")
+        << "normal" << QStringList{"keydown", "ctrl", "key", "Tab", "key", "Tab", "key", "Tab", "keyup", "ctrl"} << "E"
+        << "";
+    QTest::newRow("normal, Ctrl+Shift held, F6 twice")
+        << "normal" << QStringList{"keydown", "ctrl", "keydown", "shift", "key", "F6", "key", "F6", "keyup", "shift", "keyup", "ctrl"}
+        << "E" << "";
+}
+
+// The keys of the chart windows, pressed on the X server's keyboard.
+void TestDesktop::windowKeys()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, active);
+    QFETCH(QString, closed);
+    auto *area = MainForm->findChild<QMdiArea *>("MDIClient");
+    QMap<QString, QMdiSubWindow *> windows;
+    for (const char *caption : {"A", "B", "C", "D", "E"}) {
+        MainForm->NewChartWindow(caption);
+        windows[caption] = area->currentSubWindow();
+    }
+    QPointer<QMdiSubWindow> start = windows["B"];
+    area->setActiveSubWindow(windows["D"]);
+    area->setActiveSubWindow(start);
+    if (state == "maximized") {
+        start->showMaximized();
+    } else if (state == "minimized") {
+        start->showMinimized();
+        area->setActiveSubWindow(start);
+    } else if (state == "chart clicked") {
+        // Tiled, B lies in sight; a click on its chart makes it active after D.
+        MainForm->findChild<QAction *>("WindowTileItem")->trigger();
+        area->setActiveSubWindow(windows["D"]);
+        QWidget *box = qobject_cast<TMDIChild *>(start->widget())->PaintBox1;
+        const QPoint at = box->mapToGlobal(QPoint(20, 20));
+        QVERIFY(waitFor([&] { return QApplication::widgetAt(at) == box; }));
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        QVERIFY(waitFor([&] { return area->currentSubWindow() == start; }));
+    }
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(waitFor([&] { return start->isAncestorOf(QApplication::focusWidget()) || start->hasFocus(); }));
+
+    xdotool(keys);
+    const auto caption = [&] { return area->currentSubWindow() ? area->currentSubWindow()->windowTitle() : QString(); };
+    const auto settled = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return caption() == active && bool(start) == closed.isEmpty();
+    };
+    waitFor(settled);
+    // And no more happens: the keys worked once.
+    QTest::qWait(600);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(caption(), active);
+    QCOMPARE(bool(start), closed.isEmpty());
+    QCOMPARE(area->subWindowList().size(), closed.isEmpty() ? 5 : 4);
+    if (state == "maximized")
+        QVERIFY(area->currentSubWindow()->isMaximized());
 }
 
 QTEST_MAIN(TestDesktop)

@@ -14,10 +14,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
+
+#include <iterator>
+#include <utility>
 
 namespace {
 const QStringList kRuled = {"FileSaveItem", "print", "WindowCascadeItem", "WindowTileItem",
@@ -38,6 +42,51 @@ QMdiArea *area() { return MainForm->findChild<QMdiArea *>("MDIClient"); }
 QString statusText() { return MainForm->findChild<QStatusBar *>("StatusBar")->currentMessage(); }
 
 QMdiSubWindow *frameOf(TMDIChild *child) { return qobject_cast<QMdiSubWindow *>(child->parentWidget()); }
+
+QString captionOf(QMdiSubWindow *w) { return w ? w->windowTitle() : QString("none"); }
+
+QStringList captions()
+{
+    QStringList list;
+    for (QMdiSubWindow *w : area()->subWindowList(QMdiArea::CreationOrder))
+        list.append(w->windowTitle());
+    return list;
+}
+
+// Types the chords as a user does: the first chord's modifiers go down
+// before and up after all of them, each key goes down and up in turn, and
+// every event goes where the keyboard's events go at that moment (the
+// focused control, else the active window) unless a target is given.
+void typeChords(const QStringList &chords, QWidget *target = nullptr)
+{
+    QPointer<QWidget> fixed = target;
+    const auto receiver = [&]() -> QWidget * {
+        if (fixed)
+            return fixed;
+        return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    };
+    const Qt::KeyboardModifiers held = QKeySequence(chords.first())[0].keyboardModifiers();
+    const std::pair<Qt::Key, Qt::KeyboardModifier> modifierKeys[] = {{Qt::Key_Shift, Qt::ShiftModifier},
+                                                                      {Qt::Key_Control, Qt::ControlModifier}};
+    Qt::KeyboardModifiers down;
+    for (const auto &[key, modifier] : modifierKeys)
+        if (held & modifier) {
+            QTest::simulateEvent(receiver(), true, key, down, QString(), false);
+            down |= modifier;
+        }
+    for (const QString &chord : chords) {
+        const QKeyCombination c = QKeySequence(chord)[0];
+        QTest::simulateEvent(receiver(), true, c.key(), c.keyboardModifiers(), QString(), false);
+        QTest::simulateEvent(receiver(), false, c.key(), c.keyboardModifiers(), QString(), false);
+    }
+    for (auto it = std::crbegin(modifierKeys); it != std::crend(modifierKeys); ++it)
+        if (held & it->second) {
+            QTest::simulateEvent(receiver(), false, it->first, down, QString(), false);
+            down &= ~it->second;
+        }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void hover(QWidget *w, QPoint at = QPoint(-1, -1))
 {
@@ -75,6 +124,11 @@ private slots:
     void formFonts_data();
     void formFonts();
     void closingChartFreesIt();
+    void windowKeys_data();
+    void windowKeys();
+    void closeKeysAskTheChart_data();
+    void closeKeysAskTheChart();
+    void windowKeysHaveOneOwner();
     void errorDisplay_data();
     void errorDisplay();
     void handlerErrorIsShownAndProgramGoesOn();
@@ -524,6 +578,194 @@ void TestMainWindow::closingChartFreesIt()
     QVERIFY(!frame);
     QVERIFY(area()->subWindowList().isEmpty());
     QCOMPARE(MainForm->ActiveMDIChild(), nullptr);
+}
+
+// The keys of a multiple-document program. Next and previous follow the
+// Window menu's order (the order the charts were opened in), round from
+// the last to the first. The chart two places on was active before, so
+// that a step back through that history shows, and so do two steps where
+// one was meant.
+void TestMainWindow::windowKeys_data()
+{
+    QTest::addColumn<QString>("state"); // of the active chart before the keys
+    QTest::addColumn<QString>("from"); // the active chart; A to E opened in this order
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("active"); // afterwards
+    QTest::addColumn<QString>("closed");
+    struct Row {
+        const char *name;
+        const char *from;
+        QStringList keys;
+        const char *active;
+        const char *closed;
+    };
+    // A closed chart leaves the next one in the list active, as its close
+    // box does.
+    const Row rows[] = {
+        {"Ctrl+F4 closes", "B", {"Ctrl+F4"}, "C", "B"},
+        {"Ctrl+W closes", "B", {"Ctrl+W"}, "C", "B"},
+        {"Ctrl+F6 to the next", "B", {"Ctrl+F6"}, "C", ""},
+        {"Ctrl+Tab to the next", "B", {"Ctrl+Tab"}, "C", ""},
+        {"Ctrl+Shift+F6 to the previous", "B", {"Ctrl+Shift+F6"}, "A", ""},
+        {"Ctrl+Shift+Tab to the previous", "B", {"Ctrl+Shift+Tab"}, "A", ""},
+        // X delivers Shift+Tab as Backtab.
+        {"Ctrl+Shift+Backtab to the previous", "B", {"Ctrl+Shift+Backtab"}, "A", ""},
+        {"Ctrl held, Tab three times", "B", {"Ctrl+Tab", "Ctrl+Tab", "Ctrl+Tab"}, "E", ""},
+        {"Ctrl held, F6 three times", "B", {"Ctrl+F6", "Ctrl+F6", "Ctrl+F6"}, "E", ""},
+        {"Ctrl+Shift held, Tab twice", "B", {"Ctrl+Shift+Tab", "Ctrl+Shift+Tab"}, "E", ""},
+        {"Ctrl+Shift held, F6 twice", "B", {"Ctrl+Shift+F6", "Ctrl+Shift+F6"}, "E", ""},
+    };
+    for (const char *state : {"normal", "maximized", "minimized", "keys to the paint box", "no focus"})
+        for (const Row &row : rows)
+            QTest::addRow("%s, %s", state, row.name) << state << row.from << row.keys << row.active << row.closed;
+    const Row round[] = {
+        {"Ctrl+F6 from the last to the first", "E", {"Ctrl+F6"}, "A", ""},
+        {"Ctrl+Tab from the last to the first", "E", {"Ctrl+Tab"}, "A", ""},
+        {"Ctrl+Shift+F6 from the first to the last", "A", {"Ctrl+Shift+F6"}, "E", ""},
+        {"Ctrl+Shift+Tab from the first to the last", "A", {"Ctrl+Shift+Tab"}, "E", ""},
+        {"Ctrl+F4 on the last", "E", {"Ctrl+F4"}, "A", "E"},
+    };
+    for (const Row &row : round)
+        QTest::addRow("normal, %s", row.name) << "normal" << row.from << row.keys << row.active << row.closed;
+}
+
+void TestMainWindow::windowKeys()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, from);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, active);
+    QFETCH(QString, closed);
+    const QStringList opened = {"A", "B", "C", "D", "E"};
+    QMap<QString, QPointer<TMDIChild>> charts;
+    for (const QString &c : opened) {
+        MainForm->NewChartWindow(c);
+        charts[c] = MainForm->ActiveMDIChild();
+    }
+    const QString before = opened[(opened.indexOf(from) + 2) % opened.size()];
+    area()->setActiveSubWindow(frameOf(charts[before]));
+    QMdiSubWindow *start = frameOf(charts[from]);
+    area()->setActiveSubWindow(start);
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QWidget *target = nullptr;
+    if (state == "maximized") {
+        start->showMaximized();
+    } else if (state == "minimized") {
+        start->showMinimized();
+        area()->setActiveSubWindow(start);
+    } else if (state == "keys to the paint box") {
+        QTest::mouseClick(charts[from]->PaintBox1, Qt::LeftButton, {}, QPoint(60, 40));
+        target = charts[from]->PaintBox1;
+    }
+    QVERIFY(waitFor([&] { return start->isAncestorOf(QApplication::focusWidget()) || start->hasFocus(); }));
+    if (state == "no focus") {
+        QApplication::focusWidget()->clearFocus();
+        target = MainForm;
+    }
+    QCOMPARE(captionOf(area()->currentSubWindow()), from);
+
+    typeChords(keys, target);
+
+    QCOMPARE(captionOf(area()->currentSubWindow()), active);
+    QStringList left = opened;
+    left.removeAll(closed);
+    QCOMPARE(captions(), left);
+    for (const QString &c : opened)
+        QVERIFY2(bool(charts[c]) == (c != closed), qPrintable(c));
+    QCOMPARE(MainForm->MDIChildCount(), int(left.size()));
+    // The keyboard goes on where the window went.
+    QMdiSubWindow *now = area()->currentSubWindow();
+    QVERIFY(now->isAncestorOf(QApplication::focusWidget()) || now->hasFocus());
+    if (state == "maximized") {
+        for (QMdiSubWindow *w : area()->subWindowList())
+            QVERIFY2(w->isMaximized() == (w == now), qPrintable(w->windowTitle()));
+    } else if (state == "minimized" && closed.isEmpty()) {
+        QVERIFY(start->isMinimized());
+    }
+}
+
+void TestMainWindow::closeKeysAskTheChart_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Ctrl+F4") << "Ctrl+F4";
+    QTest::newRow("Ctrl+W") << "Ctrl+W";
+}
+
+// The keys close a chart as its close box does: the chart is asked first,
+// and the last one closed greys out the commands that need a chart.
+void TestMainWindow::closeKeysAskTheChart()
+{
+    QFETCH(QString, key);
+    MainForm->NewChartWindow("first");
+    MainForm->NewChartWindow("second");
+    QPointer<TMDIChild> second = MainForm->ActiveMDIChild();
+    struct Refuse : QObject {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::Close)
+                return false;
+            event->ignore();
+            return true;
+        }
+    } refuse;
+    second->installEventFilter(&refuse);
+    typeChords({key});
+    QVERIFY(second);
+    QCOMPARE(MainForm->ActiveMDIChild(), second.data());
+    QCOMPARE(MainForm->MDIChildCount(), 2);
+
+    second->removeEventFilter(&refuse);
+    typeChords({key});
+    QVERIFY(!second);
+    QCOMPARE(MainForm->ActiveMDIChild()->windowTitle(), QString("first"));
+    QVERIFY(enabled("FileSaveItem"));
+    typeChords({key});
+    QCOMPARE(MainForm->MDIChildCount(), 0);
+    for (const QString &name : kRuled)
+        QVERIFY2(!enabled(name), qPrintable(name));
+    // With no chart left the keys do nothing.
+    typeChords({key});
+    typeChords({"Ctrl+F6"});
+    QVERIFY(MainForm->isVisible());
+}
+
+// Each of the keys belongs to one command where the active chart has the
+// focus: not to a menu item too, nor twice over (Qt then runs neither).
+// What the other chart windows hold counts only while they are active.
+void TestMainWindow::windowKeysHaveOneOwner()
+{
+    MainForm->NewChartWindow("first");
+    MainForm->NewChartWindow("second");
+    MainForm->ActiveMDIChild()->ChartMenu();
+    const auto inactiveWindow = [](QObject *o) {
+        for (; o; o = o->parent())
+            if (auto *w = qobject_cast<QMdiSubWindow *>(o))
+                return w != area()->currentSubWindow();
+        return false;
+    };
+    QMap<QKeySequence, QStringList> owners;
+    for (QAction *a : MainForm->findChildren<QAction *>())
+        if (!inactiveWindow(a))
+            for (const QKeySequence &k : a->shortcuts())
+                owners[k].append(a->objectName() + " " + a->text());
+    for (QShortcut *s : MainForm->findChildren<QShortcut *>())
+        if (!inactiveWindow(s))
+            for (const QKeySequence &k : s->keys())
+                owners[k].append(s->objectName());
+    for (const char *key : {"Ctrl+F4", "Ctrl+W", "Ctrl+F6", "Ctrl+Shift+F6", "Ctrl+Tab", "Ctrl+Shift+Tab"})
+        QVERIFY2(owners.value(QKeySequence(key)).size() == 1,
+                 qPrintable(QString("%1: %2").arg(key, owners.value(QKeySequence(key)).join(", "))));
+    // Every menu's keys as before.
+    for (const char *key : {"F1", "F2", "F3", "Ctrl+S", "Ctrl+P", "Ctrl+A"})
+        QCOMPARE(owners.value(QKeySequence(key)).size(), 1);
+    QCOMPARE(owners.value(QKeySequence("Ctrl+C")).size(), 1);
+    // A chart window's own menu still names its key for Close.
+    const QList<QAction *> system = frameOf(MainForm->ActiveMDIChild())->systemMenu()->actions();
+    QAction *close = system.last();
+    const QString named = close->text().contains('\t') ? close->text().section('\t', 1)
+                                                       : close->shortcut().toString(QKeySequence::NativeText);
+    QCOMPARE(named, QKeySequence("Ctrl+F4").toString(QKeySequence::NativeText));
 }
 
 void TestMainWindow::errorDisplay_data()
