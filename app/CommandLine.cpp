@@ -3,6 +3,7 @@
 #include "Locale.h"
 #include "bytetext.h"
 #include "errors.h"
+#include "planning.h"
 
 #include <QCommandLineParser>
 
@@ -18,10 +19,14 @@ QString usage(const QList<QCommandLineOption> &options, const QCommandLineOption
     QString text = QStringLiteral("Usage: omq [options] [chart files…]\n"
                                   "       omq --export OUT [--size WxH] CHART.omq\n"
                                   "       omq --export OUT [--size WxH] --name NAME --birth DATE --start DATE\n"
+                                  "       omq --calendar OUT.ics [--months N] [--alarm HH:MM] CHART.omq\n"
+                                  "       omq --calendar OUT.ics [--months N] [--alarm HH:MM] --name NAME --birth DATE\n"
+                                  "                              [--start DATE]\n"
                                   "       omq --remind\n\n%1\n\n")
                        .arg(QString::fromUtf8(msg::AppTitle) + QStringLiteral(": draws biorhythm charts."));
     text += QStringLiteral("Arguments:\n  chart files…    .omq chart files to open, each in a chart window;\n"
-                           "                  with --export, the one chart to draw\n\n");
+                           "                  with --export, the one chart to draw; with --calendar,\n"
+                           "                  the one chart to plan\n\n");
     text += QStringLiteral("Options:\n");
     for (const QCommandLineOption &option : options + QList<QCommandLineOption>{remind}) {
         QString names;
@@ -36,6 +41,13 @@ QString usage(const QList<QCommandLineOption> &options, const QCommandLineOption
                            "when OUT was written, 1 with a message otherwise (OUT is then left as it\n"
                            "was). Example:\n"
                            "  omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01\n");
+    text += QStringLiteral("\nWith --calendar the chart's critical days, peaks and lows and the days all\n"
+                           "three cycles are high or low, over the months from its first day, go into\n"
+                           "OUT as an iCalendar file (RFC 5545) that calendar programs import; a later\n"
+                           "export imported again replaces these events instead of doubling them.\n"
+                           "Without a display, status 0 when OUT was written, 1 with a message\n"
+                           "otherwise (OUT is then left as it was). Example:\n"
+                           "  omq --calendar ann.ics --months 6 --alarm 08:30 --name Ann --birth 1990-02-28\n");
     text += QStringLiteral("\nWith --remind the program sends one desktop notification for each person of\n"
                            "its reminder list (Remind Me in a chart's menu) who has a critical day today\n"
                            "or tomorrow, and ends, without a window or a display. It says nothing and\n"
@@ -71,12 +83,22 @@ CommandLine parseCommandLine(int argc, char **argv)
                                   QStringLiteral("With --export: the chart's size in pixels (points for .svg and .pdf), "
                                                  "from 21x1 to 16384x16384; 414x184 if not given."),
                                   "WxH");
-    const QCommandLineOption name("name", QStringLiteral("With --export: the person's name, instead of a chart file."),
+    const QCommandLineOption name("name", QStringLiteral("With --export or --calendar: the person's name, instead of a chart file."),
                                   "NAME");
-    const QCommandLineOption birth("birth", QStringLiteral("With --export: the date of birth, as yyyy-mm-dd."), "DATE");
-    const QCommandLineOption start("start", QStringLiteral("With --export: the chart's first day, as yyyy-mm-dd."),
+    const QCommandLineOption birth("birth", QStringLiteral("With --export or --calendar: the date of birth, as yyyy-mm-dd."), "DATE");
+    const QCommandLineOption start("start", QStringLiteral("With --export: the chart's first day, as yyyy-mm-dd; with --calendar: "
+                                                  "the first of the days ahead, today if not given."),
                                    "DATE");
-    const QList<QCommandLineOption> options{help, version, exportTo, size, name, birth, start};
+    // The calendar file.
+    const QCommandLineOption calendarTo(
+        "calendar",
+        QStringLiteral("Writes the chart's days ahead into OUT, an iCalendar file, and exits."), "OUT");
+    const QCommandLineOption months(
+        "months", QStringLiteral("With --calendar: the months ahead the file covers, from 1 to 1200; 12 if not given."),
+        "N");
+    const QCommandLineOption alarm(
+        "alarm", QStringLiteral("With --calendar: a reminder at this time of each event's day, as HH:MM."), "HH:MM");
+    const QList<QCommandLineOption> options{help, version, exportTo, size, name, birth, start, calendarTo, months, alarm};
     parser.addOptions(options);
 
     // Reminders at login: a mode of its own.
@@ -130,17 +152,31 @@ CommandLine parseCommandLine(int argc, char **argv)
     result.name = take(name);
     result.birth = take(birth);
     result.start = take(start);
-    if (!result.exportTo) {
-        for (const QCommandLineOption *option : {&size, &name, &birth, &start}) {
-            if (!parser.isSet(*option))
-                continue;
-            result.done = true;
-            result.status = 1;
-            result.toStderr = true;
-            result.output = QStringLiteral("omq: %1\n").arg(QString::fromStdString(withPeriod(
-                formatMessage(msg::OptionNeedsExport, "--" + option->names().constFirst().toStdString()))));
-            return result;
-        }
+    const auto refuse = [&result](const std::string &message) {
+        result.done = true;
+        result.status = 1;
+        result.toStderr = true;
+        result.output = QStringLiteral("omq: %1\n").arg(QString::fromStdString(withPeriod(message)));
+        return result;
+    };
+    const auto nameOf = [](const QCommandLineOption *option) { return "--" + option->names().constFirst().toStdString(); };
+
+    // The calendar file.
+    result.calendarTo = take(calendarTo);
+    result.months = take(months);
+    result.alarm = take(alarm);
+    if (result.exportTo && result.calendarTo)
+        return refuse(msg::ExportOrCalendar);
+    for (const QCommandLineOption *option : {&months, &alarm})
+        if (!result.calendarTo && parser.isSet(*option))
+            return refuse(formatMessage(msg::OptionNeedsCalendar, nameOf(option)));
+    if (result.calendarTo && parser.isSet(size))
+        return refuse(formatMessage(msg::OptionNeedsExport, nameOf(&size)));
+
+    if (!result.exportTo && !result.calendarTo) {
+        for (const QCommandLineOption *option : {&size, &name, &birth, &start})
+            if (parser.isSet(*option))
+                return refuse(formatMessage(msg::OptionNeedsExport, nameOf(option)));
     }
     return result;
 }

@@ -9,7 +9,7 @@ namespace omq {
 
 struct CommandLine {
     // Chart files to open, as the system named them (see toPath); with
-    // --export, the chart to draw.
+    // --export, the chart to draw; with --calendar, the chart to plan.
     QStringList files;
     // --export and what goes with it, as typed; unset when not given.
     std::optional<QString> exportTo;
@@ -17,6 +17,11 @@ struct CommandLine {
     std::optional<QString> name;
     std::optional<QString> birth;
     std::optional<QString> start;
+    // --calendar and what only goes with it, as typed; --name, --birth and
+    // --start serve it as well.
+    std::optional<QString> calendarTo;
+    std::optional<QString> months;
+    std::optional<QString> alarm;
     // --remind: notify of the reminder list's critical days, then end.
     bool remind = false;
     // Set when the command line is answered without starting the program

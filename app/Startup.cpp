@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Descriptors.h"
+#include "Calendar.h"
 #include "Export.h"
 #include "Remind.h"
 #include "HelpViewer.h"
@@ -127,6 +128,8 @@ int Run(int argc, char **argv)
     }
     if (commandLine.exportTo)
         return RunExport(commandLine, argc, argv);
+    if (commandLine.calendarTo)
+        return RunCalendar(commandLine, argc, argv);
     if (commandLine.remind)
         return RunRemind(argc, argv);
     const std::string problem = displayProblem();

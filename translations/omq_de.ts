@@ -111,6 +111,121 @@
         <source>--remind takes no chart files and no other options</source>
         <translation>--remind nimmt keine Diagrammdateien und keine weiteren Optionen</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
+        <translation>„%s“ ist keine gültige Anzahl von Monaten: Geben Sie eine ganze Zahl von 1 bis 1200 an</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid time: give hours and minutes as HH:MM, from 00:00 to 23:59</source>
+        <translation>„%s“ ist keine gültige Uhrzeit: Geben Sie Stunden und Minuten als HH:MM an, von 00:00 bis 23:59</translation>
+    </message>
+    <message>
+        <source>--calendar needs a chart file, or --name and --birth</source>
+        <translation>--calendar braucht eine Diagrammdatei oder --name und --birth</translation>
+    </message>
+    <message>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar gilt für ein Diagramm: Geben Sie eine Diagrammdatei an oder --name und --birth mit einem wahlweisen --start</translation>
+    </message>
+    <message>
+        <source>%s works only with --calendar</source>
+        <translation>%s wirkt nur zusammen mit --calendar</translation>
+    </message>
+    <message>
+        <source>--export and --calendar cannot be given together</source>
+        <translation>--export und --calendar können nicht zusammen angegeben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Planning</name>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Seelisch</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Doppelt kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Dreifach kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>All three high</source>
+        <translation>Alle drei hoch</translation>
+    </message>
+    <message>
+        <source>All three low</source>
+        <translation>Alle drei tief</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of cycles</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a cycle&apos;s value in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Physical %1, Emotional %2, Intellectual %3</source>
+        <translation>Körperlich %1, Seelisch %2, Geistig %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an event, then the cycles it names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a person, then an event</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm</source>
+        <translation>Biorhythmus</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Days…</source>
+        <translation>&amp;Anstehende Tage…</translation>
+    </message>
+    <message>
+        <source>List the critical days, peaks and lows of the months ahead</source>
+        <translation>Die kritischen Tage, Hochs und Tiefs der kommenden Monate auflisten</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;lendar…</source>
+        <translation>Ka&amp;lender exportieren…</translation>
+    </message>
+    <message>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Die Ereignisse der kommenden Monate als iCalendar-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -207,6 +322,41 @@
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Kalender exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Monate voraus:</translation>
+    </message>
+    <message>
+        <source>How many months of events the calendar holds, from the chart&apos;s first day</source>
+        <translation>Wie viele Monate an Ereignissen der Kalender enthält, ab dem ersten Tag des Diagramms</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder on the day at:</source>
+        <translation>&amp;Erinnerung am Tag um:</translation>
+    </message>
+    <message>
+        <source>Have the calendar program remind you of each event at this time of its day</source>
+        <translation>Das Kalenderprogramm erinnert an jedes Ereignis zu dieser Uhrzeit seines Tages</translation>
+    </message>
+    <message>
+        <source>From %1, the chart&apos;s first day</source>
+        <translation>Ab %1, dem ersten Tag des Diagramms</translation>
+    </message>
+    <message>
+        <source>Events shown in the list: %1</source>
+        <translation>In der Liste gezeigte Ereignisse: %1</translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>iCalendar-Datei (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +720,172 @@
     <message>
         <source>Reminders at login not turned off: %1</source>
         <translation>Erinnerungen beim Anmelden nicht abgeschaltet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcoming</name>
+    <message>
+        <source>Upcoming Days</source>
+        <translation>Anstehende Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Monate voraus:</translation>
+    </message>
+    <message>
+        <source>How far ahead the list goes from the chart&apos;s first day</source>
+        <translation>Wie weit die Liste ab dem ersten Tag des Diagramms reicht</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 Monate</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 Monate</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>Sortieren &amp;nach:</translation>
+    </message>
+    <message>
+        <source>The column that orders the list; a click on a column&apos;s heading does the same</source>
+        <translation>Die Spalte, nach der die Liste geordnet ist; ein Klick auf eine Spaltenüberschrift tut dasselbe</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>Ab&amp;steigend</translation>
+    </message>
+    <message>
+        <source>Order the list from the highest or latest down</source>
+        <translation>Die Liste vom höchsten oder spätesten Wert abwärts ordnen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Critical days</source>
+        <translation>&amp;Kritische Tage</translation>
+    </message>
+    <message>
+        <source>Days on which one cycle crosses zero</source>
+        <translation>Tage, an denen ein Zyklus die Nulllinie kreuzt</translation>
+    </message>
+    <message>
+        <source>&amp;Double and triple critical days</source>
+        <translation>&amp;Doppelt und dreifach kritische Tage</translation>
+    </message>
+    <message>
+        <source>Days on which two or all three cycles cross zero</source>
+        <translation>Tage, an denen zwei oder alle drei Zyklen die Nulllinie kreuzen</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks and lows</source>
+        <translation>&amp;Hochs und Tiefs</translation>
+    </message>
+    <message>
+        <source>The highest and the lowest day of each cycle&apos;s period</source>
+        <translation>Der höchste und der tiefste Tag jeder Periode eines Zyklus</translation>
+    </message>
+    <message>
+        <source>All three &amp;high or low</source>
+        <translation>Alle drei h&amp;och oder tief</translation>
+    </message>
+    <message>
+        <source>Days on which all three cycles stand at +80% or above, or at -80% or below</source>
+        <translation>Tage, an denen alle drei Zyklen bei +80% oder darüber oder bei -80% oder darunter stehen</translation>
+    </message>
+    <message>
+        <source>&amp;Events:</source>
+        <translation>&amp;Ereignisse:</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Ko&amp;pieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all rows when none is selected, as text with tabs</source>
+        <translation>Die gewählten Zeilen, oder alle, wenn keine gewählt ist, als Text mit Tabulatoren kopieren</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>Dr&amp;ucken…</translation>
+    </message>
+    <message>
+        <source>Print the list as it is shown</source>
+        <translation>Die Liste so drucken, wie sie gezeigt wird</translation>
+    </message>
+    <message>
+        <source>Export C&amp;SV…</source>
+        <translation>&amp;CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Save the list as it is shown as a CSV file for spreadsheets</source>
+        <translation>Die Liste so, wie sie gezeigt wird, als CSV-Datei für Tabellenkalkulationen speichern</translation>
+    </message>
+    <message>
+        <source>Export &amp;iCalendar…</source>
+        <translation>&amp;iCalendar exportieren…</translation>
+    </message>
+    <message>
+        <source>Save the events shown as a calendar file that calendar programs import</source>
+        <translation>Die gezeigten Ereignisse als Kalenderdatei speichern, die Kalenderprogramme importieren</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Upcoming Days of %1</source>
+        <translation>Anstehende Tage von %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Upcoming days: %1</source>
+        <translation>Anstehende Tage: %1</translation>
+    </message>
+    <message>
+        <source>Upcoming days of %1: %2</source>
+        <translation>Anstehende Tage von %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcomingModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Zyklen</translation>
     </message>
 </context>
 </TS>

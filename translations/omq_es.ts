@@ -111,6 +111,121 @@
         <source>--remind takes no chart files and no other options</source>
         <translation>--remind no admite archivos de gráfico ni otras opciones</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
+        <translation>«%s» no es un número de meses válido: indique un número entero de 1 a 1200</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid time: give hours and minutes as HH:MM, from 00:00 to 23:59</source>
+        <translation>«%s» no es una hora válida: indique horas y minutos como HH:MM, de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--calendar needs a chart file, or --name and --birth</source>
+        <translation>--calendar necesita un archivo de gráfico, o --name y --birth</translation>
+    </message>
+    <message>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar abarca un solo gráfico: indique un archivo de gráfico, o --name y --birth con un --start opcional</translation>
+    </message>
+    <message>
+        <source>%s works only with --calendar</source>
+        <translation>%s solo funciona con --calendar</translation>
+    </message>
+    <message>
+        <source>--export and --calendar cannot be given together</source>
+        <translation>--export y --calendar no se pueden indicar juntos</translation>
+    </message>
+</context>
+<context>
+    <name>Planning</name>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emocional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intelectual</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Día crítico</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Día crítico doble</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Día crítico triple</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>All three high</source>
+        <translation>Los tres altos</translation>
+    </message>
+    <message>
+        <source>All three low</source>
+        <translation>Los tres bajos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of cycles</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a cycle&apos;s value in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Physical %1, Emotional %2, Intellectual %3</source>
+        <translation>Físico %1, emocional %2, intelectual %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an event, then the cycles it names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a person, then an event</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm</source>
+        <translation>Biorritmo</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Days…</source>
+        <translation>Pró&amp;ximos días…</translation>
+    </message>
+    <message>
+        <source>List the critical days, peaks and lows of the months ahead</source>
+        <translation>Listar los días críticos, máximos y mínimos de los próximos meses</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;lendar…</source>
+        <translation>Exportar cale&amp;ndario…</translation>
+    </message>
+    <message>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Guardar los eventos de los próximos meses como archivo iCalendar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -207,6 +322,41 @@
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Exportar calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Meses hacia adelante:</translation>
+    </message>
+    <message>
+        <source>How many months of events the calendar holds, from the chart&apos;s first day</source>
+        <translation>Cuántos meses de eventos contiene el calendario, desde el primer día del gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder on the day at:</source>
+        <translation>&amp;Recordatorio el día a las:</translation>
+    </message>
+    <message>
+        <source>Have the calendar program remind you of each event at this time of its day</source>
+        <translation>El programa de calendario le recordará cada evento a esta hora de su día</translation>
+    </message>
+    <message>
+        <source>From %1, the chart&apos;s first day</source>
+        <translation>Desde el %1, primer día del gráfico</translation>
+    </message>
+    <message>
+        <source>Events shown in the list: %1</source>
+        <translation>Eventos mostrados en la lista: %1</translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>Archivo iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +720,172 @@
     <message>
         <source>Reminders at login not turned off: %1</source>
         <translation>Recordatorios al iniciar sesión no desactivados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcoming</name>
+    <message>
+        <source>Upcoming Days</source>
+        <translation>Próximos días</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Meses hacia adelante:</translation>
+    </message>
+    <message>
+        <source>How far ahead the list goes from the chart&apos;s first day</source>
+        <translation>Hasta dónde llega la lista desde el primer día del gráfico</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>The column that orders the list; a click on a column&apos;s heading does the same</source>
+        <translation>La columna que ordena la lista; un clic en el encabezado de una columna hace lo mismo</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>&amp;Descendente</translation>
+    </message>
+    <message>
+        <source>Order the list from the highest or latest down</source>
+        <translation>Ordenar la lista del valor más alto o más tardío hacia abajo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Critical days</source>
+        <translation>Días &amp;críticos</translation>
+    </message>
+    <message>
+        <source>Days on which one cycle crosses zero</source>
+        <translation>Días en que un ciclo cruza el cero</translation>
+    </message>
+    <message>
+        <source>&amp;Double and triple critical days</source>
+        <translation>Días críticos dobles y &amp;triples</translation>
+    </message>
+    <message>
+        <source>Days on which two or all three cycles cross zero</source>
+        <translation>Días en que dos o los tres ciclos cruzan el cero</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks and lows</source>
+        <translation>Má&amp;ximos y mínimos</translation>
+    </message>
+    <message>
+        <source>The highest and the lowest day of each cycle&apos;s period</source>
+        <translation>El día más alto y el más bajo de cada periodo de un ciclo</translation>
+    </message>
+    <message>
+        <source>All three &amp;high or low</source>
+        <translation>Los tres &amp;altos o bajos</translation>
+    </message>
+    <message>
+        <source>Days on which all three cycles stand at +80% or above, or at -80% or below</source>
+        <translation>Días en que los tres ciclos están en +80% o más, o en -80% o menos</translation>
+    </message>
+    <message>
+        <source>&amp;Events:</source>
+        <translation>&amp;Eventos:</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all rows when none is selected, as text with tabs</source>
+        <translation>Copiar las filas seleccionadas, o todas si no hay ninguna seleccionada, como texto con tabulaciones</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print the list as it is shown</source>
+        <translation>Imprimir la lista tal como se muestra</translation>
+    </message>
+    <message>
+        <source>Export C&amp;SV…</source>
+        <translation>Exportar C&amp;SV…</translation>
+    </message>
+    <message>
+        <source>Save the list as it is shown as a CSV file for spreadsheets</source>
+        <translation>Guardar la lista tal como se muestra como archivo CSV para hojas de cálculo</translation>
+    </message>
+    <message>
+        <source>Export &amp;iCalendar…</source>
+        <translation>Exportar iCa&amp;lendar…</translation>
+    </message>
+    <message>
+        <source>Save the events shown as a calendar file that calendar programs import</source>
+        <translation>Guardar los eventos mostrados como archivo de calendario que importan los programas de calendario</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Upcoming Days of %1</source>
+        <translation>Próximos días de %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Upcoming days: %1</source>
+        <translation>Próximos días: %1</translation>
+    </message>
+    <message>
+        <source>Upcoming days of %1: %2</source>
+        <translation>Próximos días de %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcomingModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
     </message>
 </context>
 </TS>

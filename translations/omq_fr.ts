@@ -111,6 +111,121 @@
         <source>--remind takes no chart files and no other options</source>
         <translation>--remind n&apos;accepte ni fichier de graphique ni autre option</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
+        <translation>«&#xa0;%s&#xa0;» n&apos;est pas un nombre de mois valide&#xa0;: indiquez un nombre entier de 1 à 1200</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid time: give hours and minutes as HH:MM, from 00:00 to 23:59</source>
+        <translation>«&#xa0;%s&#xa0;» n&apos;est pas une heure valide&#xa0;: indiquez les heures et les minutes sous la forme HH:MM, de 00:00 à 23:59</translation>
+    </message>
+    <message>
+        <source>--calendar needs a chart file, or --name and --birth</source>
+        <translation>--calendar demande un fichier de graphique, ou --name et --birth</translation>
+    </message>
+    <message>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar porte sur un seul graphique&#xa0;: indiquez un fichier de graphique, ou --name et --birth avec un --start facultatif</translation>
+    </message>
+    <message>
+        <source>%s works only with --calendar</source>
+        <translation>%s ne fonctionne qu&apos;avec --calendar</translation>
+    </message>
+    <message>
+        <source>--export and --calendar cannot be given together</source>
+        <translation>--export et --calendar ne peuvent pas être indiqués ensemble</translation>
+    </message>
+</context>
+<context>
+    <name>Planning</name>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Jour critique</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Jour critique double</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Jour critique triple</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pic</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Creux</translation>
+    </message>
+    <message>
+        <source>All three high</source>
+        <translation>Les trois hauts</translation>
+    </message>
+    <message>
+        <source>All three low</source>
+        <translation>Les trois bas</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of cycles</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a cycle&apos;s value in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Physical %1, Emotional %2, Intellectual %3</source>
+        <translation>Physique %1, émotionnel %2, intellectuel %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an event, then the cycles it names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a person, then an event</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm</source>
+        <translation>Biorythme</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Days…</source>
+        <translation>Jo&amp;urs à venir…</translation>
+    </message>
+    <message>
+        <source>List the critical days, peaks and lows of the months ahead</source>
+        <translation>Lister les jours critiques, les pics et les creux des mois à venir</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;lendar…</source>
+        <translation>Exporter le ca&amp;lendrier…</translation>
+    </message>
+    <message>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Enregistrer les événements des mois à venir en fichier iCalendar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -207,6 +322,41 @@
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Exporter le calendrier</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Mois à venir&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How many months of events the calendar holds, from the chart&apos;s first day</source>
+        <translation>Combien de mois d&apos;événements le calendrier contient, à partir du premier jour du graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder on the day at:</source>
+        <translation>&amp;Rappel le jour même à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Have the calendar program remind you of each event at this time of its day</source>
+        <translation>L&apos;agenda vous rappellera chaque événement à cette heure de son jour</translation>
+    </message>
+    <message>
+        <source>From %1, the chart&apos;s first day</source>
+        <translation>À partir du %1, premier jour du graphique</translation>
+    </message>
+    <message>
+        <source>Events shown in the list: %1</source>
+        <translation>Événements affichés dans la liste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>Fichier iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +720,172 @@
     <message>
         <source>Reminders at login not turned off: %1</source>
         <translation>Rappels à l&apos;ouverture de session non désactivés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcoming</name>
+    <message>
+        <source>Upcoming Days</source>
+        <translation>Jours à venir</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Mois à venir&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How far ahead the list goes from the chart&apos;s first day</source>
+        <translation>Jusqu&apos;où va la liste à partir du premier jour du graphique</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 mois</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 mois</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Trier par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The column that orders the list; a click on a column&apos;s heading does the same</source>
+        <translation>La colonne qui ordonne la liste&#xa0;; un clic sur l&apos;en-tête d&apos;une colonne fait de même</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>&amp;Décroissant</translation>
+    </message>
+    <message>
+        <source>Order the list from the highest or latest down</source>
+        <translation>Ordonner la liste de la valeur la plus haute ou la plus tardive vers le bas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>&amp;Critical days</source>
+        <translation>Jours &amp;critiques</translation>
+    </message>
+    <message>
+        <source>Days on which one cycle crosses zero</source>
+        <translation>Jours où un cycle passe par zéro</translation>
+    </message>
+    <message>
+        <source>&amp;Double and triple critical days</source>
+        <translation>Jours critiques d&amp;oubles et triples</translation>
+    </message>
+    <message>
+        <source>Days on which two or all three cycles cross zero</source>
+        <translation>Jours où deux ou les trois cycles passent par zéro</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks and lows</source>
+        <translation>&amp;Pics et creux</translation>
+    </message>
+    <message>
+        <source>The highest and the lowest day of each cycle&apos;s period</source>
+        <translation>Le jour le plus haut et le plus bas de chaque période d&apos;un cycle</translation>
+    </message>
+    <message>
+        <source>All three &amp;high or low</source>
+        <translation>Les trois &amp;hauts ou bas</translation>
+    </message>
+    <message>
+        <source>Days on which all three cycles stand at +80% or above, or at -80% or below</source>
+        <translation>Jours où les trois cycles sont à +80% ou plus, ou à -80% ou moins</translation>
+    </message>
+    <message>
+        <source>&amp;Events:</source>
+        <translation>É&amp;vénements&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all rows when none is selected, as text with tabs</source>
+        <translation>Copier les lignes sélectionnées, ou toutes si aucune ne l&apos;est, en texte séparé par des tabulations</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>Imp&amp;rimer…</translation>
+    </message>
+    <message>
+        <source>Print the list as it is shown</source>
+        <translation>Imprimer la liste telle qu&apos;elle est affichée</translation>
+    </message>
+    <message>
+        <source>Export C&amp;SV…</source>
+        <translation>Exporter en C&amp;SV…</translation>
+    </message>
+    <message>
+        <source>Save the list as it is shown as a CSV file for spreadsheets</source>
+        <translation>Enregistrer la liste telle qu&apos;elle est affichée dans un fichier CSV pour les tableurs</translation>
+    </message>
+    <message>
+        <source>Export &amp;iCalendar…</source>
+        <translation>Exporter en iCa&amp;lendar…</translation>
+    </message>
+    <message>
+        <source>Save the events shown as a calendar file that calendar programs import</source>
+        <translation>Enregistrer les événements affichés dans un fichier de calendrier que les agendas importent</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>F&amp;ermer</translation>
+    </message>
+    <message>
+        <source>Upcoming Days of %1</source>
+        <translation>Jours à venir de %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Upcoming days: %1</source>
+        <translation>Jours à venir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Upcoming days of %1: %2</source>
+        <translation>Jours à venir de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcomingModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cycles</translation>
     </message>
 </context>
 </TS>

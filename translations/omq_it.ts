@@ -111,6 +111,121 @@
         <source>--remind takes no chart files and no other options</source>
         <translation>--remind non accetta file di grafico né altre opzioni</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
+        <translation>«%s» non è un numero di mesi valido: indicare un numero intero da 1 a 1200</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid time: give hours and minutes as HH:MM, from 00:00 to 23:59</source>
+        <translation>«%s» non è un orario valido: indicare ore e minuti come HH:MM, da 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--calendar needs a chart file, or --name and --birth</source>
+        <translation>--calendar richiede un file di grafico, oppure --name e --birth</translation>
+    </message>
+    <message>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar riguarda un solo grafico: indicare un file di grafico, oppure --name e --birth con un --start facoltativo</translation>
+    </message>
+    <message>
+        <source>%s works only with --calendar</source>
+        <translation>%s funziona solo con --calendar</translation>
+    </message>
+    <message>
+        <source>--export and --calendar cannot be given together</source>
+        <translation>--export e --calendar non possono essere indicati insieme</translation>
+    </message>
+</context>
+<context>
+    <name>Planning</name>
+    <message>
+        <source>Physical</source>
+        <translation>Fisico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotivo</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellettuale</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Giorno critico</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Giorno critico doppio</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Giorno critico triplo</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Picco</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>All three high</source>
+        <translation>Tutti e tre alti</translation>
+    </message>
+    <message>
+        <source>All three low</source>
+        <translation>Tutti e tre bassi</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of cycles</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a cycle&apos;s value in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Physical %1, Emotional %2, Intellectual %3</source>
+        <translation>Fisico %1, emotivo %2, intellettuale %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an event, then the cycles it names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a person, then an event</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm</source>
+        <translation>Bioritmo</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Days…</source>
+        <translation>Giorni in &amp;arrivo…</translation>
+    </message>
+    <message>
+        <source>List the critical days, peaks and lows of the months ahead</source>
+        <translation>Elenca i giorni critici, i picchi e i minimi dei prossimi mesi</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;lendar…</source>
+        <translation>Esporta ca&amp;lendario…</translation>
+    </message>
+    <message>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Salva gli eventi dei prossimi mesi in un file iCalendar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -207,6 +322,41 @@
     <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Esporta calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Mesi in avanti:</translation>
+    </message>
+    <message>
+        <source>How many months of events the calendar holds, from the chart&apos;s first day</source>
+        <translation>Quanti mesi di eventi contiene il calendario, dal primo giorno del grafico</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder on the day at:</source>
+        <translation>P&amp;romemoria nel giorno alle:</translation>
+    </message>
+    <message>
+        <source>Have the calendar program remind you of each event at this time of its day</source>
+        <translation>Il programma di calendario ricorderà ogni evento a quest&apos;ora del suo giorno</translation>
+    </message>
+    <message>
+        <source>From %1, the chart&apos;s first day</source>
+        <translation>Dal %1, primo giorno del grafico</translation>
+    </message>
+    <message>
+        <source>Events shown in the list: %1</source>
+        <translation>Eventi mostrati nell&apos;elenco: %1</translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>File iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +720,172 @@
     <message>
         <source>Reminders at login not turned off: %1</source>
         <translation>Promemoria all&apos;accesso non disattivati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcoming</name>
+    <message>
+        <source>Upcoming Days</source>
+        <translation>Giorni in arrivo</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Mesi in avanti:</translation>
+    </message>
+    <message>
+        <source>How far ahead the list goes from the chart&apos;s first day</source>
+        <translation>Fin dove arriva l&apos;elenco dal primo giorno del grafico</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mese</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 mesi</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 mesi</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 mesi</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Ordina per:</translation>
+    </message>
+    <message>
+        <source>The column that orders the list; a click on a column&apos;s heading does the same</source>
+        <translation>La colonna che ordina l&apos;elenco; un clic sull&apos;intestazione di una colonna fa lo stesso</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>&amp;Decrescente</translation>
+    </message>
+    <message>
+        <source>Order the list from the highest or latest down</source>
+        <translation>Ordina l&apos;elenco dal valore più alto o più recente in giù</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>&amp;Critical days</source>
+        <translation>Giorni &amp;critici</translation>
+    </message>
+    <message>
+        <source>Days on which one cycle crosses zero</source>
+        <translation>Giorni in cui un ciclo attraversa lo zero</translation>
+    </message>
+    <message>
+        <source>&amp;Double and triple critical days</source>
+        <translation>Giorni critici doppi e &amp;tripli</translation>
+    </message>
+    <message>
+        <source>Days on which two or all three cycles cross zero</source>
+        <translation>Giorni in cui due o tutti e tre i cicli attraversano lo zero</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks and lows</source>
+        <translation>&amp;Picchi e minimi</translation>
+    </message>
+    <message>
+        <source>The highest and the lowest day of each cycle&apos;s period</source>
+        <translation>Il giorno più alto e quello più basso di ogni periodo di un ciclo</translation>
+    </message>
+    <message>
+        <source>All three &amp;high or low</source>
+        <translation>Tutti e tre &amp;alti o bassi</translation>
+    </message>
+    <message>
+        <source>Days on which all three cycles stand at +80% or above, or at -80% or below</source>
+        <translation>Giorni in cui tutti e tre i cicli sono a +80% o oltre, oppure a -80% o meno</translation>
+    </message>
+    <message>
+        <source>&amp;Events:</source>
+        <translation>&amp;Eventi:</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Cop&amp;ia</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all rows when none is selected, as text with tabs</source>
+        <translation>Copia le righe selezionate, o tutte se nessuna è selezionata, come testo con tabulazioni</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Stampa…</translation>
+    </message>
+    <message>
+        <source>Print the list as it is shown</source>
+        <translation>Stampa l&apos;elenco così come è mostrato</translation>
+    </message>
+    <message>
+        <source>Export C&amp;SV…</source>
+        <translation>Esporta CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>Save the list as it is shown as a CSV file for spreadsheets</source>
+        <translation>Salva l&apos;elenco così come è mostrato in un file CSV per i fogli di calcolo</translation>
+    </message>
+    <message>
+        <source>Export &amp;iCalendar…</source>
+        <translation>Esporta iCa&amp;lendar…</translation>
+    </message>
+    <message>
+        <source>Save the events shown as a calendar file that calendar programs import</source>
+        <translation>Salva gli eventi mostrati in un file di calendario che i programmi di calendario importano</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>Upcoming Days of %1</source>
+        <translation>Giorni in arrivo di %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>Dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>Upcoming days: %1</source>
+        <translation>Giorni in arrivo: %1</translation>
+    </message>
+    <message>
+        <source>Upcoming days of %1: %2</source>
+        <translation>Giorni in arrivo di %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcomingModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Cicli</translation>
     </message>
 </context>
 </TS>

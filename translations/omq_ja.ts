@@ -111,6 +111,121 @@
         <source>--remind takes no chart files and no other options</source>
         <translation>--remind にはグラフファイルもほかのオプションも指定できません</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
+        <translation>「%s」は有効な月数ではありません。1 から 1200 までの整数を指定してください</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid time: give hours and minutes as HH:MM, from 00:00 to 23:59</source>
+        <translation>「%s」は有効な時刻ではありません。時と分を HH:MM の形で、00:00 から 23:59 までで指定してください</translation>
+    </message>
+    <message>
+        <source>--calendar needs a chart file, or --name and --birth</source>
+        <translation>--calendar にはグラフ ファイル、または --name と --birth が必要です</translation>
+    </message>
+    <message>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar が扱うのは 1 つのグラフです。グラフ ファイルを 1 つ、または --name と --birth を指定してください (--start は省略できます)。</translation>
+    </message>
+    <message>
+        <source>%s works only with --calendar</source>
+        <translation>%s は --calendar と一緒にのみ使えます</translation>
+    </message>
+    <message>
+        <source>--export and --calendar cannot be given together</source>
+        <translation>--export と --calendar は同時に指定できません</translation>
+    </message>
+</context>
+<context>
+    <name>Planning</name>
+    <message>
+        <source>Physical</source>
+        <translation>身体</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>感情</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>知性</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>要注意日</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>二重要注意日</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>三重要注意日</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>All three high</source>
+        <translation>3 つとも高調</translation>
+    </message>
+    <message>
+        <source>All three low</source>
+        <translation>3 つとも低調</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of cycles</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a cycle&apos;s value in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Physical %1, Emotional %2, Intellectual %3</source>
+        <translation>身体 %1、感情 %2、知性 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an event, then the cycles it names</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a person, then an event</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm</source>
+        <translation>バイオリズム</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Days…</source>
+        <translation>今後の予定日(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>List the critical days, peaks and lows of the months ahead</source>
+        <translation>今後数か月の要注意日、最高と最低を一覧にします</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;lendar…</source>
+        <translation>カレンダーのエクスポート(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>今後数か月のイベントを iCalendar ファイルとして保存します</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -207,6 +322,41 @@
     <message>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>カレンダーのエクスポート</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>月数(&amp;M):</translation>
+    </message>
+    <message>
+        <source>How many months of events the calendar holds, from the chart&apos;s first day</source>
+        <translation>グラフの初日から何か月分のイベントをカレンダーに入れるか</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder on the day at:</source>
+        <translation>当日のリマインダー(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Have the calendar program remind you of each event at this time of its day</source>
+        <translation>各イベントの日のこの時刻に、カレンダー プログラムが知らせます</translation>
+    </message>
+    <message>
+        <source>From %1, the chart&apos;s first day</source>
+        <translation>グラフの初日 %1 から</translation>
+    </message>
+    <message>
+        <source>Events shown in the list: %1</source>
+        <translation>一覧に表示されているイベント: %1</translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>iCalendar ファイル (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +720,172 @@
     <message>
         <source>Reminders at login not turned off: %1</source>
         <translation>ログイン時のお知らせを解除できませんでした：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcoming</name>
+    <message>
+        <source>Upcoming Days</source>
+        <translation>今後の予定日</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>表示する月数(&amp;M):</translation>
+    </message>
+    <message>
+        <source>How far ahead the list goes from the chart&apos;s first day</source>
+        <translation>グラフの初日から一覧がどこまで続くか</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 か月</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 か月</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 か月</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 か月</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>並べ替え(&amp;B):</translation>
+    </message>
+    <message>
+        <source>The column that orders the list; a click on a column&apos;s heading does the same</source>
+        <translation>一覧を並べる列です。列の見出しをクリックしても同じです</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>降順(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Order the list from the highest or latest down</source>
+        <translation>一覧を最も高い値または最も遅い日から順に並べます</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>&amp;Critical days</source>
+        <translation>要注意日(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Days on which one cycle crosses zero</source>
+        <translation>1 つの周期がゼロを横切る日</translation>
+    </message>
+    <message>
+        <source>&amp;Double and triple critical days</source>
+        <translation>二重・三重の要注意日(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Days on which two or all three cycles cross zero</source>
+        <translation>2 つまたは 3 つの周期がゼロを横切る日</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks and lows</source>
+        <translation>最高と最低(&amp;P)</translation>
+    </message>
+    <message>
+        <source>The highest and the lowest day of each cycle&apos;s period</source>
+        <translation>各周期の 1 周期のうち最も高い日と最も低い日</translation>
+    </message>
+    <message>
+        <source>All three &amp;high or low</source>
+        <translation>3 つとも高い・低い日(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Days on which all three cycles stand at +80% or above, or at -80% or below</source>
+        <translation>3 つの周期がすべて +80% 以上、またはすべて -80% 以下の日</translation>
+    </message>
+    <message>
+        <source>&amp;Events:</source>
+        <translation>イベント(&amp;E):</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>コピー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all rows when none is selected, as text with tabs</source>
+        <translation>選択した行を、選択がなければすべての行を、タブ区切りのテキストとしてコピーします</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>印刷(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Print the list as it is shown</source>
+        <translation>表示されているとおりに一覧を印刷します</translation>
+    </message>
+    <message>
+        <source>Export C&amp;SV…</source>
+        <translation>CSV のエクスポート(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the list as it is shown as a CSV file for spreadsheets</source>
+        <translation>表示されているとおりの一覧を、表計算ソフト用の CSV ファイルとして保存します</translation>
+    </message>
+    <message>
+        <source>Export &amp;iCalendar…</source>
+        <translation>iCalendar のエクスポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Save the events shown as a calendar file that calendar programs import</source>
+        <translation>表示されているイベントを、カレンダー プログラムで取り込めるカレンダー ファイルとして保存します</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Upcoming Days of %1</source>
+        <translation>%1 の今後の予定日</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 ～ %2</translation>
+    </message>
+    <message>
+        <source>Upcoming days: %1</source>
+        <translation>今後の予定日: %1</translation>
+    </message>
+    <message>
+        <source>Upcoming days of %1: %2</source>
+        <translation>%1 の今後の予定日: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV のエクスポート</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcomingModel</name>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>周期</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,121 @@
         <source>--remind takes no chart files and no other options</source>
         <translation>--remind não aceita arquivos de gráfico nem outras opções</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
+        <translation>“%s” não é um número de meses válido: informe um número inteiro de 1 a 1200</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid time: give hours and minutes as HH:MM, from 00:00 to 23:59</source>
+        <translation>“%s” não é um horário válido: informe horas e minutos como HH:MM, de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>--calendar needs a chart file, or --name and --birth</source>
+        <translation>--calendar precisa de um arquivo de gráfico, ou de --name e --birth</translation>
+    </message>
+    <message>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar abrange um só gráfico: informe um arquivo de gráfico, ou --name e --birth com um --start opcional</translation>
+    </message>
+    <message>
+        <source>%s works only with --calendar</source>
+        <translation>%s só funciona com --calendar</translation>
+    </message>
+    <message>
+        <source>--export and --calendar cannot be given together</source>
+        <translation>--export e --calendar não podem ser informados juntos</translation>
+    </message>
+</context>
+<context>
+    <name>Planning</name>
+    <message>
+        <source>Physical</source>
+        <translation>Físico</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emocional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intelectual</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>Dia crítico</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Dia crítico duplo</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Dia crítico triplo</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>All three high</source>
+        <translation>Os três altos</translation>
+    </message>
+    <message>
+        <source>All three low</source>
+        <translation>Os três baixos</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of cycles</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a cycle&apos;s value in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Physical %1, Emotional %2, Intellectual %3</source>
+        <translation>Físico %1, emocional %2, intelectual %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an event, then the cycles it names</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a person, then an event</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Biorhythm</source>
+        <translation>Biorritmo</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Days…</source>
+        <translation>Pró&amp;ximos dias…</translation>
+    </message>
+    <message>
+        <source>List the critical days, peaks and lows of the months ahead</source>
+        <translation>Listar os dias críticos, máximos e mínimos dos próximos meses</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;lendar…</source>
+        <translation>Exportar cale&amp;ndário…</translation>
+    </message>
+    <message>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>Salvar os eventos dos próximos meses como arquivo iCalendar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -207,6 +322,41 @@
     <message>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Exportar calendário</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Meses à frente:</translation>
+    </message>
+    <message>
+        <source>How many months of events the calendar holds, from the chart&apos;s first day</source>
+        <translation>Quantos meses de eventos o calendário contém, a partir do primeiro dia do gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder on the day at:</source>
+        <translation>&amp;Lembrete no dia às:</translation>
+    </message>
+    <message>
+        <source>Have the calendar program remind you of each event at this time of its day</source>
+        <translation>O programa de calendário lembrará você de cada evento neste horário do seu dia</translation>
+    </message>
+    <message>
+        <source>From %1, the chart&apos;s first day</source>
+        <translation>A partir de %1, primeiro dia do gráfico</translation>
+    </message>
+    <message>
+        <source>Events shown in the list: %1</source>
+        <translation>Eventos mostrados na lista: %1</translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>Arquivo iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +720,172 @@
     <message>
         <source>Reminders at login not turned off: %1</source>
         <translation>Lembretes ao entrar na sessão não desativados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcoming</name>
+    <message>
+        <source>Upcoming Days</source>
+        <translation>Próximos dias</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>&amp;Meses à frente:</translation>
+    </message>
+    <message>
+        <source>How far ahead the list goes from the chart&apos;s first day</source>
+        <translation>Até onde a lista vai a partir do primeiro dia do gráfico</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mês</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>The column that orders the list; a click on a column&apos;s heading does the same</source>
+        <translation>A coluna que ordena a lista; um clique no cabeçalho de uma coluna faz o mesmo</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>&amp;Decrescente</translation>
+    </message>
+    <message>
+        <source>Order the list from the highest or latest down</source>
+        <translation>Ordenar a lista do valor mais alto ou mais recente para baixo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Critical days</source>
+        <translation>Dias &amp;críticos</translation>
+    </message>
+    <message>
+        <source>Days on which one cycle crosses zero</source>
+        <translation>Dias em que um ciclo cruza o zero</translation>
+    </message>
+    <message>
+        <source>&amp;Double and triple critical days</source>
+        <translation>Dias críticos duplos e &amp;triplos</translation>
+    </message>
+    <message>
+        <source>Days on which two or all three cycles cross zero</source>
+        <translation>Dias em que dois ou os três ciclos cruzam o zero</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks and lows</source>
+        <translation>Má&amp;ximos e mínimos</translation>
+    </message>
+    <message>
+        <source>The highest and the lowest day of each cycle&apos;s period</source>
+        <translation>O dia mais alto e o mais baixo de cada período de um ciclo</translation>
+    </message>
+    <message>
+        <source>All three &amp;high or low</source>
+        <translation>Os três &amp;altos ou baixos</translation>
+    </message>
+    <message>
+        <source>Days on which all three cycles stand at +80% or above, or at -80% or below</source>
+        <translation>Dias em que os três ciclos estão em +80% ou mais, ou em -80% ou menos</translation>
+    </message>
+    <message>
+        <source>&amp;Events:</source>
+        <translation>&amp;Eventos:</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all rows when none is selected, as text with tabs</source>
+        <translation>Copiar as linhas selecionadas, ou todas quando nenhuma está selecionada, como texto com tabulações</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print the list as it is shown</source>
+        <translation>Imprimir a lista como ela é mostrada</translation>
+    </message>
+    <message>
+        <source>Export C&amp;SV…</source>
+        <translation>Exportar C&amp;SV…</translation>
+    </message>
+    <message>
+        <source>Save the list as it is shown as a CSV file for spreadsheets</source>
+        <translation>Salvar a lista como ela é mostrada como arquivo CSV para planilhas</translation>
+    </message>
+    <message>
+        <source>Export &amp;iCalendar…</source>
+        <translation>Exportar iCa&amp;lendar…</translation>
+    </message>
+    <message>
+        <source>Save the events shown as a calendar file that calendar programs import</source>
+        <translation>Salvar os eventos mostrados como arquivo de calendário que os programas de calendário importam</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Fec&amp;har</translation>
+    </message>
+    <message>
+        <source>Upcoming Days of %1</source>
+        <translation>Próximos dias de %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>De %1 a %2</translation>
+    </message>
+    <message>
+        <source>Upcoming days: %1</source>
+        <translation>Próximos dias: %1</translation>
+    </message>
+    <message>
+        <source>Upcoming days of %1: %2</source>
+        <translation>Próximos dias de %1: %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Arquivo CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcomingModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>Ciclos</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,121 @@
         <source>--remind takes no chart files and no other options</source>
         <translation>--remind 不接受图表文件，也不接受其他选项</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid number of months: give a whole number from 1 to 1200</source>
+        <translation>“%s”不是有效的月数：请给出 1 到 1200 之间的整数</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid time: give hours and minutes as HH:MM, from 00:00 to 23:59</source>
+        <translation>“%s”不是有效的时间：请以 HH:MM 给出小时和分钟，从 00:00 到 23:59</translation>
+    </message>
+    <message>
+        <source>--calendar needs a chart file, or --name and --birth</source>
+        <translation>--calendar 需要一个图表文件，或 --name 和 --birth</translation>
+    </message>
+    <message>
+        <source>--calendar covers one chart: give one chart file, or --name and --birth with an optional --start</source>
+        <translation>--calendar 只针对一个图表：请给出一个图表文件，或 --name 和 --birth，可另加 --start</translation>
+    </message>
+    <message>
+        <source>%s works only with --calendar</source>
+        <translation>%s 只能与 --calendar 一起使用</translation>
+    </message>
+    <message>
+        <source>--export and --calendar cannot be given together</source>
+        <translation>--export 和 --calendar 不能同时给出</translation>
+    </message>
+</context>
+<context>
+    <name>Planning</name>
+    <message>
+        <source>Physical</source>
+        <translation>体力</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>情绪</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>Critical day</source>
+        <translation>临界日</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>双重临界日</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>三重临界日</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>高峰</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低谷</translation>
+    </message>
+    <message>
+        <source>All three high</source>
+        <translation>三者皆高</translation>
+    </message>
+    <message>
+        <source>All three low</source>
+        <translation>三者皆低</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the names of cycles</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a cycle&apos;s value in percent</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Physical %1, Emotional %2, Intellectual %3</source>
+        <translation>体力 %1，情绪 %2，智力 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an event, then the cycles it names</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a person, then an event</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Biorhythm</source>
+        <translation>生物节律</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Days…</source>
+        <translation>未来日程(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>List the critical days, peaks and lows of the months ahead</source>
+        <translation>列出未来几个月的临界日、高峰和低谷</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;lendar…</source>
+        <translation>导出日历(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Save the events of the months ahead as an iCalendar file</source>
+        <translation>将未来几个月的事件保存为 iCalendar 文件</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -207,6 +322,41 @@
     <message>
         <source>Unknown error</source>
         <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarExport</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>导出日历</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>月数(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>How many months of events the calendar holds, from the chart&apos;s first day</source>
+        <translation>日历包含从图表第一天起多少个月的事件</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder on the day at:</source>
+        <translation>当天提醒时间(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Have the calendar program remind you of each event at this time of its day</source>
+        <translation>让日历程序在每个事件当天的这个时间提醒您</translation>
+    </message>
+    <message>
+        <source>From %1, the chart&apos;s first day</source>
+        <translation>从图表的第一天 %1 起</translation>
+    </message>
+    <message>
+        <source>Events shown in the list: %1</source>
+        <translation>列表中显示的事件：%1</translation>
+    </message>
+    <message>
+        <source>iCalendar file (*.ics)</source>
+        <translation>iCalendar 文件 (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -570,6 +720,172 @@
     <message>
         <source>Reminders at login not turned off: %1</source>
         <translation>未能关闭登录时的提醒：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcoming</name>
+    <message>
+        <source>Upcoming Days</source>
+        <translation>未来日程</translation>
+    </message>
+    <message>
+        <source>&amp;Months ahead:</source>
+        <translation>月数(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>How far ahead the list goes from the chart&apos;s first day</source>
+        <translation>列表从图表第一天起延续多远</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 个月</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 个月</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 个月</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 个月</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>排序依据(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>The column that orders the list; a click on a column&apos;s heading does the same</source>
+        <translation>列表按此列排序；单击列标题效果相同</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>降序(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Order the list from the highest or latest down</source>
+        <translation>将列表按从最高或最晚往下的顺序排列</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>&amp;Critical days</source>
+        <translation>临界日(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Days on which one cycle crosses zero</source>
+        <translation>一个周期穿过零点的日子</translation>
+    </message>
+    <message>
+        <source>&amp;Double and triple critical days</source>
+        <translation>双重和三重临界日(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Days on which two or all three cycles cross zero</source>
+        <translation>两个或全部三个周期穿过零点的日子</translation>
+    </message>
+    <message>
+        <source>&amp;Peaks and lows</source>
+        <translation>高峰和低谷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>The highest and the lowest day of each cycle&apos;s period</source>
+        <translation>每个周期中最高和最低的一天</translation>
+    </message>
+    <message>
+        <source>All three &amp;high or low</source>
+        <translation>三者皆高或皆低(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Days on which all three cycles stand at +80% or above, or at -80% or below</source>
+        <translation>三个周期都在 +80% 或以上，或都在 -80% 或以下的日子</translation>
+    </message>
+    <message>
+        <source>&amp;Events:</source>
+        <translation>事件(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>复制(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows, or all rows when none is selected, as text with tabs</source>
+        <translation>将选中的行（未选中时为全部行）复制为以制表符分隔的文本</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>打印(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Print the list as it is shown</source>
+        <translation>按显示的样子打印列表</translation>
+    </message>
+    <message>
+        <source>Export C&amp;SV…</source>
+        <translation>导出 CSV(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save the list as it is shown as a CSV file for spreadsheets</source>
+        <translation>将显示的列表保存为供电子表格使用的 CSV 文件</translation>
+    </message>
+    <message>
+        <source>Export &amp;iCalendar…</source>
+        <translation>导出 iCalendar(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Save the events shown as a calendar file that calendar programs import</source>
+        <translation>将显示的事件保存为日历程序可导入的日历文件</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>关闭(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Upcoming Days of %1</source>
+        <translation>%1 的未来日程</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Upcoming days: %1</source>
+        <translation>未来日程：%1</translation>
+    </message>
+    <message>
+        <source>Upcoming days of %1: %2</source>
+        <translation>%1 的未来日程：%2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TUpcomingModel</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Cycles</source>
+        <translation>周期</translation>
     </message>
 </context>
 </TS>

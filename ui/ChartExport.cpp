@@ -114,7 +114,8 @@ QString filterOf(PictureType type)
     return {};
 }
 
-// A file name made from a person's name: what file systems refuse becomes "_".
+} // namespace
+
 QString fileNameFor(const QString &personName)
 {
     QString name = personName.trimmed();
@@ -123,6 +124,8 @@ QString fileNameFor(const QString &personName)
             c = u'_';
     return name.isEmpty() || name.startsWith('.') ? QStringLiteral("chart") : name;
 }
+
+namespace {
 
 // What the dialog remembers while the program runs.
 QString lastFolder;

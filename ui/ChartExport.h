@@ -26,6 +26,10 @@ QByteArray chartPictureFile(TMDIChild *chart, PictureType type);
 // file whole on failure. Throws IoError.
 void writePictureFile(const QString &fileName, const QByteArray &bytes);
 
+// A file name made from a person's name, without an extension: what file
+// systems refuse becomes "_"; "chart" for a name that gives none.
+QString fileNameFor(const QString &personName);
+
 // The chart alone as vectors on one page, as wide as the printable area
 // allows with its shape kept, at the top. Throws omq::Error.
 void printChart(QPrinter &printer, TMDIChild *chart);

@@ -6,6 +6,7 @@
 #include "ChartReading.h"
 #include "curve.h"
 #include "FileDialogs.h"
+#include "PlanningItems.h"
 #include "HintTracker.h"
 #include "Locale.h"
 #include "datevalue.h"
@@ -84,6 +85,9 @@ QMenu *TMDIChild::ChartMenu()
         chartMenu_->addActions({ShowValuesItem, ShowTodayItem, ShowCriticalItem, ShowAverageItem, ColourBlindItem});
         chartMenu_->addSeparator();
         chartMenu_->addMenu(CompareMenu());
+        // Planning ahead: the days to come as a list and a calendar file.
+        chartMenu_->addSeparator();
+        chartMenu_->addActions(omq::planningItems(this));
         // Reminders at login.
         chartMenu_->addSeparator();
         chartMenu_->addAction(RemindItem);
@@ -321,6 +325,7 @@ void TMDIChild::MoveBy(std::int64_t days)
     StartDate += double(shift);
     DaysAlive = std::int32_t(DaysAlive + shift);
     PaintBox1->repaint();
+    emit Moved();
 }
 
 void TMDIChild::MoveToToday()

@@ -92,6 +92,10 @@ public:
     double BirthDate = 0;
     double StartDate = 0;
 
+signals:
+    // MoveBy or MoveToToday changed StartDate and DaysAlive.
+    void Moved();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

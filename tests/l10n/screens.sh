@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program in each shipped language in a real X server: its data
-# entry dialog must carry the caption the translation gives it. Saves, for
-# each language, pictures of the dialog, of the main window with a chart at
-# its design size and of the open File menu, for a person to look at:
+# entry dialog and the chart's Upcoming Days window (opened from the chart
+# menu by its access key) must carry the captions the translation gives
+# them. Saves, for each language, pictures of the dialog, of the main window
+# with a chart at its design size, of the Upcoming Days window and of the
+# open File menu, for a person to look at:
 #   tests/l10n/screens.sh <path of omq> <translations folder> [artifacts folder]
 # Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or xmllint are missing.
 set -uo pipefail
@@ -46,8 +48,22 @@ gone_named() {
 }
 
 failed=()
-shoot() { # language, locale, expected dialog caption
-  local language="$1" locale="$2" caption="$3"
+# A text of the translation source, or the source itself for C.
+ts_text() { # .ts file or "", context, source
+  [[ -z "$1" ]] && { echo "$3"; return; }
+  xmllint --xpath "string(//context[name=\"$2\"]/message[source=\"$3\"]/translation)" "$1"
+}
+
+shoot() { # language, locale, .ts file ("" for C)
+  local language="$1" locale="$2" ts="$3"
+  local caption upcoming item key
+  caption="$(ts_text "$ts" TForm1 "Enter your data")"
+  # The chart is Dude's, the name the data entry dialog offers.
+  upcoming="$(ts_text "$ts" TUpcoming "Upcoming Days of %1")"
+  upcoming="${upcoming//%1/Dude}"
+  item="$(ts_text "$ts" Planning "&Upcoming Days…")"
+  key="${item#*&}"
+  key="${key:0:1}"
   mkdir -p "$work/$language" && cd "$work/$language" || return 1
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_TIME -u QT_QPA_PLATFORM LANG="$locale" "$omq" >"$work/$language.log" 2>&1 &
   omq_pid=$!
@@ -76,8 +92,31 @@ shoot() { # language, locale, expected dialog caption
   gone_named "$caption"
   sleep 0.8
   import -window "$main" "$artifacts/$language-main.png"
-  # The File menu, opened from the menu bar's first title.
+  # The chart's menu from the keyboard, then its Upcoming Days item by its
+  # access key.
   eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdotool mousemove $((X + 150)) $((Y + 150)) click 1
+  sleep 0.3
+  xdotool key shift+F10
+  sleep 0.5
+  xdotool key "${key,,}"
+  local list
+  list=$(wait_named "$upcoming" || wait_named "$upcoming") || {
+    import -window root "$artifacts/$language-failure.png"
+    echo "l10n: $language: no window captioned \"$upcoming\" after the chart menu's \"$item\" (see $language-failure.png)"
+    return 1
+  }
+  sleep 0.5
+  import -window "$list" "$artifacts/$language-upcoming.png"
+  xdotool windowfocus --sync "$list" 2>/dev/null
+  xdotool key Escape
+  gone_named "$upcoming" || {
+    echo "l10n: $language: Escape left \"$upcoming\" open"
+    return 1
+  }
+  xdotool windowfocus --sync "$main" 2>/dev/null
+  sleep 0.3
+  # The File menu, opened from the menu bar's first title.
   xdotool mousemove $((X + 12)) $((Y + 10)) click 1
   sleep 0.5
   import -window root -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$X+$Y" +repage "$artifacts/$language-menu.png"
@@ -87,7 +126,7 @@ shoot() { # language, locale, expected dialog caption
   echo "l10n: $language: pictures saved"
 }
 
-shoot C C.UTF-8 "Enter your data" || failed+=(C)
+shoot C C.UTF-8 "" || failed+=(C)
 for ts in "$tsdir"/omq_*.ts; do
   language="$(basename "$ts" .ts)"
   language="${language#omq_}"
@@ -96,8 +135,7 @@ for ts in "$tsdir"/omq_*.ts; do
     ja) locale="ja_JP.UTF-8" ;;
     *) locale="${language}_${language^^}.UTF-8" ;;
   esac
-  caption="$(xmllint --xpath 'string(//context[name="TForm1"]/message[source="Enter your data"]/translation)' "$ts")"
-  shoot "$language" "$locale" "$caption" || failed+=("$language")
+  shoot "$language" "$locale" "$ts" || failed+=("$language")
 done
 
 echo "l10n: pictures in $artifacts"

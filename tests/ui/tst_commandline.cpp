@@ -93,6 +93,10 @@ void TestCommandLine::helpListsTheOptions()
                                "omq --export OUT [--size WxH] CHART.omq",
                                "omq --export OUT [--size WxH] --name NAME --birth DATE --start DATE",
                                "omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01",
+                               "--calendar <OUT>", "--months <N>", "--alarm <HH:MM>",
+                               "omq --calendar OUT.ics [--months N] [--alarm HH:MM] CHART.omq",
+                               "omq --calendar OUT.ics [--months N] [--alarm HH:MM] --name NAME --birth DATE",
+                               "omq --calendar ann.ics --months 6 --alarm 08:30 --name Ann --birth 1990-02-28",
                                "omq --remind", "  --remind\n"})
         QVERIFY2(o.out.contains(option), qPrintable(QString("%1 missing from:\n%2").arg(option, o.out)));
 }
@@ -329,6 +333,71 @@ void TestCommandLine::badInput_data()
     QTest::newRow("output name with a C1 control")
         << exportTo(QString::fromUtf8("out\xc2\x9b" "31m"), ann)
         << "omq: 'out\\u009b31m' has no picture type: end its name in .png, .svg or .pdf.";
+
+    // The calendar file: the same dates and files, its own months and time.
+    const QStringList annBorn{"--name", "Ann", "--birth", "1990-02-28"};
+    const auto calendar = [](const QString &out, const QStringList &more) { return QStringList{"--calendar", out} + more; };
+    const QString months = "omq: '%1' is not a valid number of months: give a whole number from 1 to 1200.";
+    for (const char *bad : {"0", "1201", "-1", "twelve", "1.5", ""})
+        QTest::addRow("calendar, months '%s'", bad) << calendar("out.ics", annBorn + QStringList{"--months", bad})
+                                                    << months.arg(bad);
+    QTest::newRow("calendar, months with escape codes")
+        << calendar("out.ics", annBorn + QStringList{"--months", "\x1b[2J3"}) << months.arg("\\x1b[2J3");
+    const QString time = "omq: '%1' is not a valid time: give hours and minutes as HH:MM, from 00:00 to 23:59.";
+    for (const char *bad : {"24:00", "9:60", "9.30", "9", "09:00:00", "9am"})
+        QTest::addRow("calendar, alarm '%s'", bad) << calendar("out.ics", annBorn + QStringList{"--alarm", bad})
+                                                   << time.arg(bad);
+    QTest::newRow("calendar, alarm with a line break")
+        << calendar("out.ics", annBorn + QStringList{"--alarm", "09:\n00"}) << time.arg("09:\\n00");
+    QTest::newRow("calendar, bad months keep an earlier file")
+        << calendar("old.png", annBorn + QStringList{"--months", "0"}) << months.arg("0");
+    QTest::newRow("calendar, no chart") << calendar("out.ics", {})
+                                        << "omq: --calendar needs a chart file, or --name and --birth.";
+    QTest::newRow("calendar, no birth date") << calendar("out.ics", {"--name", "Ann", "--start", "2024-05-01"})
+                                             << "omq: --calendar needs a chart file, or --name and --birth.";
+    QTest::newRow("calendar, chart file and name")
+        << calendar("out.ics", annBorn + QStringList{"chart.omq"})
+        << "omq: --calendar covers one chart: give one chart file, or --name and --birth with an optional --start.";
+    QTest::newRow("calendar, chart file and start")
+        << calendar("out.ics", {"--start", "2024-05-01", "chart.omq"})
+        << "omq: --calendar covers one chart: give one chart file, or --name and --birth with an optional --start.";
+    QTest::newRow("calendar, two chart files")
+        << calendar("out.ics", {"chart.omq", "chart.omq"})
+        << "omq: --calendar covers one chart: give one chart file, or --name and --birth with an optional --start.";
+    QTest::newRow("calendar, missing chart file") << calendar("out.ics", {"missing.omq"})
+                                                  << "omq: missing.omq: File not found.";
+    QTest::newRow("calendar, chart file with a bad date") << calendar("out.ics", {"bad.omq"})
+                                                          << "omq: bad.omq: 'bad' is not a valid date.";
+    QTest::newRow("calendar, chart from before 1601") << calendar("out.ics", {"early.omq"})
+                                                      << "omq: The days must lie within the years 1601 to 9999.";
+    QTest::newRow("calendar, birth in 1600")
+        << calendar("out.ics", {"--name", "Ann", "--birth", "1600-12-31", "--start", "2024-05-01"})
+        << "omq: '1600-12-31' is not a valid date.";
+    QTest::newRow("calendar, start not yyyy-mm-dd")
+        << calendar("out.ics", annBorn + QStringList{"--start", "5/1/2024"}) << "omq: '5/1/2024' is not a valid date.";
+    QTest::newRow("calendar, birth after start")
+        << calendar("old.png", {"--name", "Ann", "--birth", "2024-05-06", "--start", "2024-05-01"})
+        << "omq: The date of your birthday cannot be higher than the starting date!Please enter a new date!";
+    QTest::newRow("calendar, born in the future")
+        << calendar("out.ics", {"--name", "Ann", "--birth", "9999-12-31"})
+        << "omq: The date of your birthday cannot be higher than the starting date!Please enter a new date!";
+    QTest::newRow("calendar, missing folder") << calendar("nofolder/out.ics", annBorn)
+                                              << "omq: nofolder/out.ics: Invalid filename.";
+    QTest::newRow("calendar, a folder as the output") << calendar("folder", annBorn) << "omq: folder: File access denied.";
+    QTest::newRow("calendar, output name with control characters")
+        << calendar("nofolder\r/out.ics", annBorn) << "omq: nofolder\\r/out.ics: Invalid filename.";
+    QTest::newRow("calendar, no file name") << QStringList{"--calendar"}
+                                            << "omq: Missing value after '--calendar'. Try 'omq --help'.";
+    QTest::newRow("months without calendar") << QStringList{"--months", "3", "chart.omq"}
+                                             << "omq: --months works only with --calendar.";
+    QTest::newRow("alarm without calendar") << (QStringList{"--alarm", "09:00"} + ann)
+                                            << "omq: --alarm works only with --calendar.";
+    QTest::newRow("months with export") << exportTo("out.png", ann + QStringList{"--months", "3"})
+                                        << "omq: --months works only with --calendar.";
+    QTest::newRow("size with calendar") << calendar("out.ics", annBorn + QStringList{"--size", "100x100"})
+                                        << "omq: --size works only with --export.";
+    QTest::newRow("export and calendar") << (exportTo("out.png", ann) + QStringList{"--calendar", "out.ics"})
+                                         << "omq: --export and --calendar cannot be given together.";
 }
 
 void TestCommandLine::badInput()
@@ -339,6 +408,7 @@ void TestCommandLine::badInput()
     writeBytes(env_->folder.filePath("chart.omq"), kChartFile);
     writeBytes(env_->folder.filePath("bad.omq"), "Bob\r\nbad\r\n");
     writeBytes(env_->folder.filePath("count.omq"), "Bob\r\n1/16/1969\r\n5/1/2024\r\n12x\r\n");
+    writeBytes(env_->folder.filePath("early.omq"), "Bob\r\n1/16/1500\r\n5/1/1550\r\n12345\r\n");
     writeBytes(env_->folder.filePath("old.png"), "earlier");
     QDir(folder).mkdir("folder");
     QDir(folder).mkdir("folder.png");

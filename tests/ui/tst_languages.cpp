@@ -16,8 +16,13 @@
 #include "datevalue.h"
 #include "errors.h"
 #include "unit2.h"
+#include "CalendarExport.h"
+#include "Upcoming.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +76,29 @@ QJsonObject buttonFacts(const QPushButton *button, const QWidget *window)
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
     return control(button, window, needed, contents.width());
+}
+
+QJsonObject checkBoxFacts(const QCheckBox *box, const QWidget *window)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    const int needed = box->fontMetrics().size(Qt::TextShowMnemonic, box->text()).width();
+    return control(box, window, needed, contents.width());
+}
+
+// A box's longest item against the room its field has.
+QJsonObject comboFacts(const QComboBox *combo, const QWidget *window)
+{
+    int needed = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        needed = std::max(needed, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return control(combo, window, needed, field.width());
 }
 
 QJsonObject windowFacts(const QWidget *window, const QJsonArray &controls)
@@ -202,6 +230,84 @@ int probe(int argc, char **argv)
         windows.append(QJsonObject{{"name", "ChartStatus"}, {"size", QJsonArray{0, 0}}, {"controls", statusTexts}});
         QJsonObject withChart = facts["menus"].toObject();
         withChart["ChartMenu"] = menuTexts(chart->ChartMenu()->actions());
+        // The chart menu's planning items tell what they do in the status bar.
+        QJsonArray planHints;
+        for (const char *name : {"UpcomingItem", "ExportCalendarItem"}) {
+            const QString tip = chart->findChild<QAction *>(name)->statusTip();
+            planHints.append(QJsonObject{{"name", tip}, {"rect", QJsonArray{0, 0, 0, 0}},
+                                         {"needed", status->fontMetrics().horizontalAdvance(tip)},
+                                         {"room", status->contentsRect().width() - 8}});
+        }
+        windows.append(QJsonObject{{"name", "ChartMenuHints"}, {"size", QJsonArray{0, 0}}, {"controls", planHints}});
+
+        // The chart's Upcoming Days window as it opens, and the calendar
+        // export's dialog: every text fits, and no access key repeats.
+        TUpcoming *upcoming = TUpcoming::ShowFor(chart);
+        if (!QTest::qWaitForWindowExposed(upcoming))
+            qWarning("the Upcoming Days window did not show");
+        facts["upcomingTitle"] = upcoming->windowTitle();
+        QJsonArray upcomingControls;
+        for (QLabel *label : {upcoming->MonthsLabel, upcoming->RangeLabel, upcoming->SortLabel, upcoming->EventsLabel})
+            upcomingControls.append(labelFacts(label, upcoming));
+        for (QComboBox *combo : {upcoming->MonthsBox, upcoming->SortBox})
+            upcomingControls.append(comboFacts(combo, upcoming));
+        for (QCheckBox *box : {upcoming->DescendingBox, upcoming->CriticalBox, upcoming->DoubleBox, upcoming->PeaksBox,
+                               upcoming->HighLowBox})
+            upcomingControls.append(checkBoxFacts(box, upcoming));
+        for (QPushButton *button : {upcoming->CopyButton, upcoming->PrintButton, upcoming->CsvButton,
+                                    upcoming->CalendarButton, upcoming->CloseButton})
+            upcomingControls.append(buttonFacts(button, upcoming));
+        upcomingControls.append(control(upcoming->EventsView, upcoming, 0, 0));
+        // The list's headings, each as wide as its column (the sections lie
+        // side by side in the list, not in the window).
+        QHeaderView *header = upcoming->EventsView->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            const QString caption = upcoming->Filter().headerData(c, Qt::Horizontal).toString();
+            upcomingControls.append(QJsonObject{{"name", "heading " + caption}, {"rect", QJsonArray{0, 0, 0, 0}},
+                                                {"needed", header->fontMetrics().horizontalAdvance(caption)},
+                                                {"room", header->sectionSize(c)}});
+        }
+        // Every text of a year's list against its column, the widest of each.
+        upcoming->SetMonths(12);
+        const QFontMetrics cells = upcoming->EventsView->fontMetrics();
+        const int margin = 2 * (upcoming->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, upcoming->EventsView) + 1);
+        for (int c = 0; c < header->count(); ++c) {
+            int needed = 0;
+            for (int r = 0; r < upcoming->Filter().rowCount(); ++r)
+                needed = std::max(needed, cells.horizontalAdvance(upcoming->Filter().index(r, c).data().toString()) + margin);
+            upcomingControls.append(QJsonObject{{"name", QString("column %1").arg(c)}, {"rect", QJsonArray{0, 0, 0, 0}},
+                                                {"needed", needed}, {"room", header->sectionSize(c)}});
+        }
+        windows.append(windowFacts(upcoming, upcomingControls));
+        const auto keyed = [](const QList<QWidget *> &widgets) {
+            QJsonArray texts;
+            for (const QWidget *w : widgets) {
+                if (const auto *label = qobject_cast<const QLabel *>(w))
+                    texts.append(label->text());
+                else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+                    texts.append(button->text());
+            }
+            return texts;
+        };
+        withChart["UpcomingWindow"] = keyed(upcoming->findChildren<QWidget *>());
+
+        TCalendarExport calendar(chart);
+        calendar.ForChart(start);
+        calendar.show();
+        if (!QTest::qWaitForWindowExposed(&calendar))
+            qWarning("the calendar dialog did not show");
+        facts["calendarTitle"] = calendar.windowTitle();
+        QJsonArray calendarControls{labelFacts(calendar.FromLabel, &calendar), labelFacts(calendar.MonthsLabel, &calendar),
+                                    checkBoxFacts(calendar.AlarmBox, &calendar),
+                                    control(calendar.MonthsSpin, &calendar, 0, 0),
+                                    control(calendar.AlarmTime, &calendar, 0, 0)};
+        for (QAbstractButton *button : calendar.Buttons->buttons())
+            calendarControls.append(buttonFacts(qobject_cast<QPushButton *>(button), &calendar));
+        windows.append(windowFacts(&calendar, calendarControls));
+        withChart["CalendarExport"] = keyed(calendar.findChildren<QWidget *>());
+        calendar.close();
+        upcoming->close();
+
         facts["menus"] = withChart;
         facts["windows"] = windows;
     }
@@ -338,6 +444,8 @@ void TestLanguages::startsInLanguage()
     QCOMPARE(shown["dateRule"].toString(), expected("Messages", kDateRule));
     QCOMPARE(shown["legend"].toArray(), (QJsonArray{expected("TMDIChild", "Physical"), expected("TMDIChild", "Emotional"),
                                                     expected("TMDIChild", "Intellectual")}));
+    QCOMPARE(shown["upcomingTitle"].toString(), expected("TUpcoming", "Upcoming Days of %1").arg("Dude"));
+    QCOMPARE(shown["calendarTitle"].toString(), expected("TCalendarExport", "Export Calendar"));
     QCOMPARE(shown["chartTitle"].toString(),
              expected("TMDIChild", "Biorhythm of %1 from %2").arg("Dude", shown["startDate"].toString()));
     // The core's messages, translated before the argument goes in, then
