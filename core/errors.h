@@ -99,6 +99,12 @@ inline const char *const DaysOutOfRange =
     OMQ_TRANSLATE_NOOP("Messages", "The days must lie within the years 1601 to 9999");
 inline const char *const FirstDayAfterLast =
     OMQ_TRANSLATE_NOOP("Messages", "The first day cannot be later than the last day");
+// What a chart shows: its cycles and its span.
+inline const char *const NotACycle = OMQ_TRANSLATE_NOOP(
+    "Messages", "'%s' is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, "
+                "awareness, spiritual, passion, mastery and wisdom, separated by commas");
+inline const char *const NotASpan =
+    OMQ_TRANSLATE_NOOP("Messages", "'%s' is not a span: give 7, 14, 30, 60, 90, 180 or 365 days");
 } // namespace msg
 
 } // namespace omq
