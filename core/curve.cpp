@@ -405,7 +405,7 @@ std::vector<int> cycleRows(int W, int H, std::int32_t daysAlive, Cycle cycle, in
                              : curveRows(W, H, daysAlive, cyclePeriod(cycle), span);
 }
 
-CycleRowTable cycleRows(int W, int H, std::int32_t daysAlive, CycleSet cycles, int span)
+CycleRowTable cycleRowTable(int W, int H, std::int32_t daysAlive, CycleSet cycles, int span)
 {
     CycleRowTable table;
     if (!hasCurvePoints(W) || cycles.empty())

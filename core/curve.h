@@ -61,7 +61,7 @@ std::vector<int> cycleRows(int W, int H, std::int32_t daysAlive, Cycle cycle, in
 // curve points, have none. Each cycle's sines are taken once, however many
 // combined cycles share them.
 using CycleRowTable = std::array<std::vector<int>, kCycleCount>;
-CycleRowTable cycleRows(int W, int H, std::int32_t daysAlive, CycleSet cycles, int span = 30);
+CycleRowTable cycleRowTable(int W, int H, std::int32_t daysAlive, CycleSet cycles, int span = 30);
 
 // Points computed by curveRows in this process, and how many of them the
 // fast sine could not decide.
