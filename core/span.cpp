@@ -44,12 +44,12 @@ DayTicks dayTicks(int W, int span, std::int64_t startDay)
             ticks.columns.push_back(10 + k * (W / 30));
         return ticks;
     }
+    ticks.step = TickStep::Day;
     if (!hasCurvePoints(W) || span <= 0)
         return ticks;
     std::vector<int> days;
     for (int d = 0; d < span; ++d)
         days.push_back(d);
-    ticks.step = TickStep::Day;
     if (spacedColumns(days, W, span, ticks.columns))
         return ticks;
     days.clear();
