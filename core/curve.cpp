@@ -198,8 +198,8 @@ template <bool withRows, bool keep>
 inline void sineBlock(const CurveTerms &t, const Numerators &num, long double divisor, int n, double *y, int *rows,
                       std::uint64_t &fallbacks)
 {
-    const int h = static_cast<int>(t.half); // locals: rows might alias the terms
 #if LDBL_MANT_DIG == 64
+    const int h = static_cast<int>(t.half); // locals: rows might alias the terms
     const double bound = boundFor(h);
     double r[kBlock];
     int quadrant[kBlock];
@@ -228,15 +228,16 @@ inline void sineBlock(const CurveTerms &t, const Numerators &num, long double di
             y[i] = std::numeric_limits<double>::quiet_NaN();
         }
         if (withRows) {
-            rows[i] = h - static_cast<int>(sinl(num[i] / divisor) * t.half);
+            rows[i] = rowOf(t, sinl(num[i] / divisor));
             ++fallbacks;
         }
     }
 #else
     for (int i = 0; i < n; ++i) {
-        y[i] = std::numeric_limits<double>::quiet_NaN();
+        if (keep)
+            y[i] = std::numeric_limits<double>::quiet_NaN();
         if (withRows) {
-            rows[i] = h - static_cast<int>(sinl(num[i] / divisor) * t.half);
+            rows[i] = rowOf(t, sinl(num[i] / divisor));
             ++fallbacks;
         }
     }
