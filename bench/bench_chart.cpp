@@ -1,7 +1,9 @@
 // The cost of a whole chart paint beside the cost of its curve points by the
 // formula itself, one extended-precision sine each; and the paint with every
 // option of the chart's menu on beside the paint with all of them off; and a
-// century of one person's days ahead beside one chart's paint.
+// century of one person's days ahead beside one chart's paint; and the rows
+// of all ten cycles beside those of the three, and a year's rows beside 30
+// days', at the same size.
 //   QT_QPA_PLATFORM=offscreen build/bench/omq_bench_chart
 #include "Application.h"
 #include "Childwin.h"
@@ -61,6 +63,18 @@ void CurveRows(benchmark::State &state)
             omq::curveRows(W, H, kDays, p, rows.data());
             benchmark::DoNotOptimize(rows.data());
         }
+    }
+}
+
+// The rows of a set of cycles, their sines shared, over a span: the three
+// primary cycles or all ten.
+void CycleRows(benchmark::State &state)
+{
+    const int W = int(state.range(0)), H = int(state.range(1)), span = int(state.range(3));
+    const omq::CycleSet cycles = state.range(2) == 10 ? omq::CycleSet::all() : omq::CycleSet::primary();
+    for (auto _ : state) {
+        const omq::CycleRowTable rows = omq::cycleRowTable(W, H, kDays, cycles, span);
+        benchmark::DoNotOptimize(rows[0].data());
     }
 }
 
@@ -157,6 +171,11 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("AllOptions", AllOptions)->Args({W, H})->Unit(benchmark::kNanosecond);
     }
     benchmark::RegisterBenchmark("DayEvents", DayEvents)->Unit(benchmark::kNanosecond);
+    // Cycles and spans: 3 or 10 cycles, over 30 or 365 days.
+    for (const auto &cycles_span : {std::pair{3, 30}, std::pair{10, 30}, std::pair{3, 365}})
+        benchmark::RegisterBenchmark("CycleRows", CycleRows)
+            ->Args({1920, 1080, cycles_span.first, cycles_span.second})
+            ->Unit(benchmark::kNanosecond);
     // Five repetitions and their medians, unless told otherwise.
     std::vector<char *> args(argv, argv + argc);
     char repetitions[] = "--benchmark_repetitions=5";
@@ -199,6 +218,17 @@ int main(int argc, char **argv)
         std::printf("\n%-24s %13s %13s %8s   %s\n", "", "days ahead", "paint", "ratio", "target");
         std::printf("%-24s %10.3f ms %10.3f ms %8.2f   days ahead <= 5 ms\n", "100 years / 414x184", events, paint,
                     paint > 0 ? events / paint : 0.0);
+    }
+    {
+        // CPU time: a shared machine's waits would swamp these short runs.
+        const double three = reporter.cpu["CycleRows/1920/1080/3/30"], ten = reporter.cpu["CycleRows/1920/1080/10/30"];
+        const double year = reporter.cpu["CycleRows/1920/1080/3/365"];
+        std::printf("\n%-24s %13s %13s %8s   %s\n", "rows at 1920x1080 (CPU)", "three", "ten", "ratio", "target");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f   the paint of ten <= 3.5 x three\n", "cycles over 30 days",
+                    three, ten, three > 0 ? ten / three : 0.0);
+        std::printf("%-24s %13s %13s %8s   %s\n", "", "30 days", "365 days", "ratio", "target");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f   365 days <= 30 days\n", "three cycles", three, year,
+                    three > 0 ? year / three : 0.0);
     }
     const auto points = after.points - before.points, fallbacks = after.fallbacks - before.fallbacks;
     std::printf("\nextended sine needed for %llu of %llu curve points (%.2g)\n",

@@ -102,6 +102,12 @@ inline const char *const FirstDayAfterLast =
 // Reminders at login.
 inline const char *const RemindAlone =
     OMQ_TRANSLATE_NOOP("Messages", "--remind takes no chart files and no other options");
+// What a chart shows: its cycles and its span.
+inline const char *const NotACycle = OMQ_TRANSLATE_NOOP(
+    "Messages", "'%s' is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, "
+                "awareness, spiritual, passion, mastery and wisdom, separated by commas");
+inline const char *const NotASpan =
+    OMQ_TRANSLATE_NOOP("Messages", "'%s' is not a span: give 7, 14, 30, 60, 90, 180 or 365 days");
 } // namespace msg
 
 } // namespace omq

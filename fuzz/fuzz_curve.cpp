@@ -1,8 +1,11 @@
 // Curve rows: every column of a box equals the formula's row. The input
-// picks the width, height, day count and period; or, with its flag set, a
-// column and a height built to put that column's point next to a row
-// boundary (a convergent of the continued fraction of its sine).
+// picks the width, height, day count, cycle (one of the ten, combined ones
+// included) and span; or, with its flag set, a column and a height built to
+// put that column's point next to a row boundary (a convergent of the
+// continued fraction of its value). The rows of the cycle alone, and in a
+// table of cycles sharing its sines, are both checked.
 #include "curve.h"
+#include "span.h"
 
 #include <cmath>
 #include <cstdint>
@@ -51,20 +54,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int W = 21 + int(bytes(data, 2) % 16364);
     int H = int(bytes(data + 2, 3)); // up to 16777215, a widget's limit
     const auto days = static_cast<std::int32_t>(bytes(data + 5, 4));
-    const int period = omq::kPeriods[data[9] % 3];
+    const auto cycle = static_cast<omq::Cycle>((data[9] & 0x3F) % omq::kCycleCount);
+    // The span from a 14th byte; 30 days for the shorter inputs of old.
+    const int span = size > 13 ? omq::kSpans[data[13] % std::size(omq::kSpans)] : 30;
     if (data[9] & 0x80) {
         const int x = 10 + int(bytes(data + 10, 2) % std::uint32_t(W - 19));
         const std::int64_t w = W - 20;
-        const long double a = (static_cast<long double>(w * days) * omq::c30 + static_cast<long double>(x - 10))
-                              * omq::c2pi / (static_cast<long double>(w * period) * omq::c30);
-        H = 2 * convergentHeight(std::fabs(sinl(a)), data[12]) + (data[9] >> 6 & 1);
+        const long double cN = 1.0L / span;
+        long double sum = 0;
+        for (int part : {0, 1})
+            sum += sinl((static_cast<long double>(w * days) * cN + static_cast<long double>(x - 10)) * omq::c2pi
+                        / (static_cast<long double>(w * omq::cyclePeriod(cycle, part)) * cN));
+        H = 2 * convergentHeight(std::fabs(sum / 2), data[12]) + (data[9] >> 6 & 1);
     }
-    const std::vector<int> rows = omq::curveRows(W, H, days, period);
+    const std::vector<int> rows = omq::cycleRows(W, H, days, cycle, span);
+    const omq::CycleRowTable table = omq::cycleRowTable(W, H, days, omq::CycleSet::all(), span);
     for (int x = 10; x <= W - 10; ++x) {
-        const int formula = omq::curveRow(x, W, H, days, period);
-        if (rows[std::size_t(x - 10)] != formula) {
-            std::fprintf(stderr, "x %d W %d H %d days %d period %d: row %d, formula %d\n", x, W, H, int(days), period,
-                         rows[std::size_t(x - 10)], formula);
+        const int formula = omq::cycleRow(x, W, H, days, cycle, span);
+        const int row = rows[std::size_t(x - 10)], shared = table[std::size_t(cycle)][std::size_t(x - 10)];
+        if (row != formula || shared != formula) {
+            std::fprintf(stderr, "x %d W %d H %d days %d %s over %d days: row %d, in a table %d, formula %d\n", x, W,
+                         H, int(days), omq::cycleInfo(cycle).name, span, row, shared, formula);
             std::abort();
         }
     }

@@ -3,12 +3,15 @@
 #include "datevalue.h"
 #include "errors.h"
 #include "picturefile.h"
+#include "span.h"
 
 #include <QtTest>
 
 #include <cmath>
 
 using namespace omq;
+
+Q_DECLARE_METATYPE(omq::Cycle)
 
 namespace {
 // The message of the error that f throws, or "<none>".
@@ -24,11 +27,12 @@ QString errorOf(const std::function<void()> &f)
 
 // The curve formula as written, in extended precision: the row, before
 // truncation, that column x (a real number) stands for.
-long double trueRow(long double x, int W, int H, std::int32_t days, int period)
+long double trueRow(long double x, int W, int H, std::int32_t days, int period, int span = 30)
 {
     const long double w = W - 20;
     const long double h = H / 2;
-    const long double a = ((x - 10) + (w * days) * c30) * c2pi / ((w * period) * c30);
+    const long double cN = 1.0L / span;
+    const long double a = ((x - 10) + (w * days) * cN) * c2pi / ((w * period) * cN);
     return h - sinl(a) * h;
 }
 
@@ -40,6 +44,42 @@ QPointF onSegment(const CurveKnot &a, const CurveKnot &b, double t)
     const double u = 1 - t;
     return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
 }
+// Knots against the row function they stand for: evenly spaced from the
+// centre of column 10 to that of W - 10, no more than pi/16 of the fastest
+// period apart, on the curve with its slope, and the cubic segments between
+// them within 4e-6 of the amplitude. The slope is checked against a
+// difference over 2e columns. Empty when all is well.
+template <class Row>
+QString knotsFault(const std::vector<CurveKnot> &knots, int W, int H, int fastest, int span, long double e, Row row)
+{
+    const double h = H / 2;
+    if (knots.size() < 2 || knots.front().x != 10.5 || knots.back().x != W - 9.5)
+        return QString("%1 knots from %2 to %3").arg(knots.size()).arg(knots.front().x).arg(knots.back().x);
+    const double step = knots[1].x - knots[0].x;
+    if (step * span / (W - 20) * 2 * M_PI / fastest > M_PI / 16 + 1e-12)
+        return QString("knots %1 columns apart").arg(step);
+    for (std::size_t i = 0; i < knots.size(); ++i) {
+        const CurveKnot &k = knots[i];
+        if (std::fabs((k.x - knots[0].x) - step * double(i)) >= 1e-9 * W)
+            return QString("knot %1 at %2").arg(i).arg(k.x);
+        const double expected = double(row(k.x - 0.5L)) + 0.5;
+        if (std::fabs(k.y - expected) >= 1e-9 * h + 1e-6)
+            return QString("knot %1: %2 for %3").arg(i).arg(k.y, 0, 'g', 17).arg(expected, 0, 'g', 17);
+        const double numeric = double((row(k.x - 0.5L + e) - row(k.x - 0.5L - e)) / (2 * e));
+        if (std::fabs(k.slope - numeric) >= 1e-5 * (1 + std::fabs(numeric)))
+            return QString("slope %1: %2 for %3").arg(i).arg(k.slope).arg(numeric);
+    }
+    double worst = 0;
+    for (std::size_t i = 0; i + 1 < knots.size(); ++i)
+        for (int s = 1; s < 16; ++s) {
+            const QPointF p = onSegment(knots[i], knots[i + 1], s / 16.0);
+            worst = std::max(worst, std::fabs(p.y() - (double(row(p.x() - 0.5L)) + 0.5)));
+        }
+    if (worst > 4e-6 * h + 1e-9)
+        return QString("%1 pixels off").arg(worst);
+    return {};
+}
+
 } // namespace
 
 class TestPicture : public QObject {
@@ -57,6 +97,8 @@ private slots:
     void knotsLieOnTheCurve();
     void averageKnotsLieOnTheAverage_data() { knotsLieOnTheCurve_data(); }
     void averageKnotsLieOnTheAverage();
+    void cycleKnotsOverSpans_data();
+    void cycleKnotsOverSpans();
     void narrowBoxesHaveNoKnots();
 };
 
@@ -295,9 +337,69 @@ void TestPicture::averageKnotsLieOnTheAverage()
     QVERIFY2(worst <= 4e-6 * h + 1e-9, qPrintable(QString("%1 pixels off").arg(worst)));
 }
 
+void TestPicture::cycleKnotsOverSpans_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("span");
+    for (int span : kSpans) {
+        QTest::newRow(qPrintable(QString("design size, %1 days").arg(span))) << 414 << 184 << 20194 << span;
+        QTest::newRow(qPrintable(QString("21 wide, %1 days").arg(span))) << 21 << 60 << -7 << span;
+    }
+    QTest::newRow("1920, largest day count, 365 days") << 1920 << 1080 << 2147483647 << 365;
+    QTest::newRow("1920, smallest day count, 7 days") << 1920 << 1080 << int(-2147483647 - 1) << 7;
+}
+
+// Every cycle's knots, a combined one's on the mean of its two curves; the
+// average of the three and of all ten.
+void TestPicture::cycleKnotsOverSpans()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(int, days);
+    QFETCH(int, span);
+    // The formula's angle near 5e8 radians keeps some 3e-11 of a radian: a
+    // difference over wider steps sees through that rounding.
+    const long double e = 1e-6L * (1 + std::abs(std::int64_t(days)) / 1e6L);
+    const auto meanRow = [&](const std::vector<std::pair<int, long double>> &parts) {
+        return [=](long double x) {
+            long double sum = 0, weights = 0;
+            for (const auto &[period, weight] : parts) {
+                sum += weight * trueRow(x, W, H, days, period, span);
+                weights += weight;
+            }
+            return sum / weights;
+        };
+    };
+    for (int i = 0; i < kCycleCount; ++i) {
+        const Cycle cycle = Cycle(i);
+        const int p1 = cyclePeriod(cycle, 0), p2 = cyclePeriod(cycle, 1);
+        const QString fault = knotsFault(cycleKnots(W, H, days, cycle, span), W, H, std::min(p1, p2), span, e,
+                                         meanRow({{p1, 1}, {p2, 1}}));
+        QVERIFY2(fault.isEmpty(), qPrintable(QString(cycleInfo(cycle).name) + ": " + fault));
+        if (!isCombined(cycle))
+            QCOMPARE(cycleKnots(W, H, days, cycle, span).size(), curveKnots(W, H, days, p1, span).size());
+    }
+    QString fault = knotsFault(averageKnots(W, H, days, span), W, H, 23, span, e, meanRow({{23, 1}, {28, 1}, {33, 1}}));
+    QVERIFY2(fault.isEmpty(), qPrintable("average: " + fault));
+    // All ten: the combined cycles' halves add to their cycles' weights.
+    fault = knotsFault(averageKnots(W, H, days, CycleSet::all(), span), W, H, 23, span, e,
+                       meanRow({{23, 2}, {28, 2}, {33, 2}, {38, 1}, {43, 1}, {48, 1}, {53, 1}}));
+    QVERIFY2(fault.isEmpty(), qPrintable("average of ten: " + fault));
+    // The slower cycles alone need fewer knots.
+    const CycleSet slow{Cycle::Awareness, Cycle::Spiritual};
+    fault = knotsFault(averageKnots(W, H, days, slow, span), W, H, 48, span, e, meanRow({{48, 1}, {53, 1}}));
+    QVERIFY2(fault.isEmpty(), qPrintable("average of two: " + fault));
+    QVERIFY(averageKnots(W, H, days, slow, span).size() < averageKnots(W, H, days, span).size());
+}
+
 void TestPicture::narrowBoxesHaveNoKnots()
 {
     QVERIFY(averageKnots(20, 100, 0).empty());
+    QVERIFY(averageKnots(20, 100, 0, CycleSet::all(), 365).empty());
+    QVERIFY(averageKnots(414, 184, 0, CycleSet(), 365).empty());
+    QVERIFY(cycleKnots(20, 100, 0, Cycle::Passion, 7).empty());
     for (int W : {0, 5, 19, 20})
         QVERIFY(curveKnots(W, 100, 0, 23).empty());
     QCOMPARE(curveKnots(21, 100, 0, 23).front().x, 10.5);
