@@ -299,7 +299,8 @@ void TestDesktop::windowKeys()
         area->setActiveSubWindow(windows["D"]);
         QWidget *box = qobject_cast<TMDIChild *>(start->widget())->PaintBox1;
         const QPoint at = box->mapToGlobal(QPoint(20, 20));
-        QVERIFY(waitFor([&] { return QApplication::widgetAt(at) == box; }));
+        // Tiling lays the windows out through the window manager: slow under load.
+        QVERIFY(waitFor([&] { return QApplication::widgetAt(at) == box; }, 10000));
         xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
         QVERIFY(waitFor([&] { return area->currentSubWindow() == start; }));
     }
