@@ -135,6 +135,14 @@
         <source>--export and --calendar cannot be given together</source>
         <translation>--export und --calendar können nicht zusammen angegeben werden</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery and wisdom, separated by commas</source>
+        <translation>&apos;%s&apos; ist kein Zyklus: geben Sie einen oder mehrere von physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery und wisdom an, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
+        <translation>&apos;%s&apos; ist keine Spanne: geben Sie 7, 14, 30, 60, 90, 180 oder 365 Tage an</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

@@ -135,6 +135,14 @@
         <source>--export and --calendar cannot be given together</source>
         <translation>--export y --calendar no se pueden indicar juntos</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery and wisdom, separated by commas</source>
+        <translation>&apos;%s&apos; no es un ciclo: indique uno o varios de physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery y wisdom, separados por comas</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
+        <translation>&apos;%s&apos; no es un intervalo: indique 7, 14, 30, 60, 90, 180 o 365 días</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

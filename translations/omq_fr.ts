@@ -135,6 +135,14 @@
         <source>--export and --calendar cannot be given together</source>
         <translation>--export et --calendar ne peuvent pas être indiqués ensemble</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery and wisdom, separated by commas</source>
+        <translation>« %s » n&apos;est pas un cycle : indiquez un ou plusieurs de physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery et wisdom, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
+        <translation>« %s » n&apos;est pas une durée : indiquez 7, 14, 30, 60, 90, 180 ou 365 jours</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

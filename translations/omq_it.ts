@@ -135,6 +135,14 @@
         <source>--export and --calendar cannot be given together</source>
         <translation>--export e --calendar non possono essere indicati insieme</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery and wisdom, separated by commas</source>
+        <translation>&apos;%s&apos; non è un ciclo: indicare uno o più tra physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery e wisdom, separati da virgole</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
+        <translation>&apos;%s&apos; non è un intervallo: indicare 7, 14, 30, 60, 90, 180 o 365 giorni</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

@@ -135,6 +135,14 @@
         <source>--export and --calendar cannot be given together</source>
         <translation>--export と --calendar は同時に指定できません</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery and wisdom, separated by commas</source>
+        <translation>&apos;%s&apos; はサイクルではありません: physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery, wisdom のうち 1 つ以上をコンマ区切りで指定してください</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
+        <translation>&apos;%s&apos; は期間ではありません: 7、14、30、60、90、180、365 日のいずれかを指定してください</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

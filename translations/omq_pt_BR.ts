@@ -135,6 +135,14 @@
         <source>--export and --calendar cannot be given together</source>
         <translation>--export e --calendar não podem ser informados juntos</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery and wisdom, separated by commas</source>
+        <translation>&apos;%s&apos; não é um ciclo: informe um ou mais de physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery e wisdom, separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
+        <translation>&apos;%s&apos; não é um período: informe 7, 14, 30, 60, 90, 180 ou 365 dias</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

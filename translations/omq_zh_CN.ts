@@ -135,6 +135,14 @@
         <source>--export and --calendar cannot be given together</source>
         <translation>--export 和 --calendar 不能同时给出</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a cycle: give one or more of physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery and wisdom, separated by commas</source>
+        <translation>“%s”不是周期：请给出 physical, emotional, intellectual, intuitive, aesthetic, awareness, spiritual, passion, mastery, wisdom 中的一个或多个，用逗号分隔</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
+        <translation>“%s”不是时间跨度：请给出 7、14、30、60、90、180 或 365 天</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
