@@ -18,9 +18,17 @@
 namespace omq {
 
 namespace {
+// No program reads a Wayland screen: the compositor keeps its pixels.
+bool screenReadable()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The screen in the window's outer rectangle; null where it cannot be read.
 QImage grabScreen(QWidget *window)
 {
+    if (!screenReadable())
+        return {};
     const QRect frame = window->frameGeometry();
     QScreen *screen = window->screen();
     if (!screen)
@@ -78,6 +86,17 @@ QImage captureWindowRepainted(QWidget *window, int limitMs)
     const bool onlyOurs = QGuiApplication::platformName() == QLatin1String("offscreen");
     QElapsedTimer clock;
     clock.start();
+    if (!screenReadable()) {
+        // Only the focus comes back from the compositor once a dialog has
+        // gone (the window then draws itself active again); nothing is
+        // waited for on the screen.
+        while (!QGuiApplication::focusWindow() && clock.elapsed() < limitMs) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return captureWindow(window);
+    }
     QImage last;
     for (;;) {
         // Our windows handle their expose events and paint; the user's input
