@@ -49,7 +49,7 @@ ProgramFixture::ProgramFixture(bool show, const QString &configFolder)
     if (show) {
         MainForm->show();
         MainForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(MainForm))
+        if (!waitForActive(MainForm))
             qWarning("main window did not become active");
     }
 }
@@ -245,6 +245,15 @@ void MountedFolder::fillUp()
     const QByteArray block(4096, 'f');
     while (filler.write(block) == block.size() && filler.flush()) {
     }
+}
+
+bool waitForActive(QWidget *window)
+{
+    // Qt's Wayland platform does not claim activation (the compositor gives
+    // the keyboard when it likes): there, wait for the focus itself.
+    if (QGuiApplication::platformName().startsWith("wayland"))
+        return QTest::qWaitForWindowExposed(window) && waitFor([window] { return window->isActiveWindow(); }, 5000);
+    return QTest::qWaitForWindowActive(window);
 }
 
 TMDIChild *openDrawnChart(const QString &name, std::int32_t days, double start)
