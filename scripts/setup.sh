@@ -7,9 +7,10 @@ set -euo pipefail
 profile="${1:-build}"
 
 # xvfb and xauth: xvfb-run, which the program suggests where there is no display.
+# qt6-wayland: the program runs natively on a Wayland session.
 build_pkgs=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dancingscript libbenchmark-dev
   xvfb xauth
@@ -20,6 +21,7 @@ test_pkgs=(
   clang libclang-rt-14-dev
   fonts-noto-cjk
   python3-icalendar khal
+  weston libweston-10-dev wl-clipboard
 )
 
 pkgs=("${build_pkgs[@]}")
