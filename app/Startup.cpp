@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "About.h"
+#include "Accessibility.h"
 #include "Application.h"
 #include "CommandLine.h"
 #include "Descriptors.h"
@@ -147,6 +148,7 @@ std::unique_ptr<Program> StartUp()
 {
     reserveDescriptors();
     keepPaintingThreads();
+    installAccessibility();
     auto program = std::make_unique<Program>();
     // Before any window: forms take their texts when they are built.
     program->translators = PrepareApplication();
