@@ -22,6 +22,7 @@ test_pkgs=(
   fonts-noto-cjk
   python3-icalendar khal
   weston libweston-10-dev wl-clipboard
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 pkgs=("${build_pkgs[@]}")
