@@ -23,6 +23,7 @@ test_pkgs=(
   python3-icalendar khal
   weston libweston-10-dev wl-clipboard
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  appstream man-db lintian bash-completion
 )
 
 pkgs=("${build_pkgs[@]}")
