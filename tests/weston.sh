@@ -26,10 +26,14 @@ start_weston() {
   [[ -n "${OMQ_WESTON_SEAT:-}" && -f "$OMQ_WESTON_SEAT" ]] && modules=(--modules="$OMQ_WESTON_SEAT")
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 0700 "$XDG_RUNTIME_DIR" || return 1
+  # No animations: a closing window fades out, and only then does the shell
+  # give the keyboard back, a second or more on a busy machine.
+  printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n' \
+    >"$work/weston.ini"
   # 1280 x 1024 logical pixels at any scale; no idle time: the shell would
   # lock the screen and hide the windows.
   weston --backend=headless-backend.so --socket="$socket" --use-pixman --scale="$scale" \
-    --width=$((1280 * scale)) --height=$((1024 * scale)) --idle-time=0 --no-config "${modules[@]}" \
+    --width=$((1280 * scale)) --height=$((1024 * scale)) --idle-time=0 --config="$work/weston.ini" "${modules[@]}" \
     --log="$work/weston.log" >/dev/null 2>&1 &
   weston_pid=$!
   for _ in $(seq 1 100); do

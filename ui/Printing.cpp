@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -88,14 +89,20 @@ QImage captureWindowRepainted(QWidget *window, int limitMs)
     clock.start();
     if (!screenReadable()) {
         // Only the focus comes back from the compositor once a dialog has
-        // gone (the window then draws itself active again); nothing is
-        // waited for on the screen.
-        while (!QGuiApplication::focusWindow() && clock.elapsed() < limitMs) {
+        // gone (the window then draws itself active again); the hidden
+        // dialog holds it until then. Nothing is waited for on the screen.
+        // The picture is taken right after the check, with no event between
+        // that could take the focus away again.
+        const auto focusBack = [] {
+            const QWindow *focus = QGuiApplication::focusWindow();
+            return focus && focus->isVisible();
+        };
+        for (;;) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (focusBack() || clock.elapsed() >= limitMs)
+                return captureWindow(window);
             QThread::msleep(5);
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return captureWindow(window);
     }
     QImage last;
     for (;;) {

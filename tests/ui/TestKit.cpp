@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMessageBox>
@@ -250,9 +251,23 @@ void MountedFolder::fillUp()
 bool waitForActive(QWidget *window)
 {
     // Qt's Wayland platform does not claim activation (the compositor gives
-    // the keyboard when it likes): there, wait for the focus itself.
-    if (QGuiApplication::platformName().startsWith("wayland"))
-        return QTest::qWaitForWindowExposed(window) && waitFor([window] { return window->isActiveWindow(); }, 5000);
+    // the keyboard when it likes): there, wait for the focus itself, until
+    // it holds a moment, since the compositor's word on windows closed just
+    // before can still take it away.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        QElapsedTimer held;
+        return waitFor([&] {
+            if (!window->isActiveWindow()) {
+                held.invalidate();
+                return false;
+            }
+            if (!held.isValid())
+                held.start();
+            return held.elapsed() >= 300;
+        }, 10000);
+    }
     return QTest::qWaitForWindowActive(window);
 }
 

@@ -140,8 +140,7 @@ void TestWayland::mainWindowAppears()
 {
     if (!referenceFile().isEmpty())
         QSKIP("drawing the reference only");
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-    QVERIFY2(waitFor([] { return MainForm->isActiveWindow(); }, 5000), "the compositor never gave the main window the keyboard");
+    QVERIFY2(waitForActive(MainForm), "the compositor never gave the main window the keyboard");
     QCOMPARE(MainForm->windowTitle(), QString("Omnira Biorhythm"));
     // Its outer size, the decoration Qt draws on Wayland included; where it
     // stands is the compositor's choice.
@@ -156,7 +155,7 @@ void TestWayland::newChartFromTheKeyboard()
 {
     if (!referenceFile().isEmpty())
         QSKIP("drawing the reference only");
-    QVERIFY2(waitFor([] { return MainForm->isActiveWindow(); }, 5000), "the compositor never gave the main window the keyboard");
+    QVERIFY2(waitForActive(MainForm), "the compositor never gave the main window the keyboard");
     bool dialogShown = false;
     ModalScript script;
     script.on("Form1", [&](QWidget *w) {
