@@ -3,12 +3,15 @@
 # program itself: the AppStream metadata (appstreamcli), the manual page
 # (man), the bash completion (bash with the completion's own function) and
 # the Debian package (cpack, then lintian):
-#   tests/packaging/packaging.sh <build folder> <source folder>
+#   tests/packaging/packaging.sh <build folder> <source folder> [--no-package]
+# --no-package leaves the package out (a sanitizer build is not what ships).
 # Exits 77 (skipped) when appstreamcli, man or lintian is missing.
 set -uo pipefail
 
 build="$(realpath "${1:?build folder}")"
 source_dir="$(realpath "${2:?source folder}")"
+package=1
+[[ "${3:-}" == --no-package ]] && package=""
 packaging="$source_dir/packaging"
 omq="$build/app/omq"
 for tool in appstreamcli man lintian cpack dpkg-deb; do
@@ -101,9 +104,14 @@ if pkg-config --exists bash-completion 2>/dev/null; then
 fi
 
 # --- The Debian package, as the README builds it, read by lintian.
-(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack: $(tail -5 "$work/cpack.log")"
-deb=$(ls "$work"/package/omq_*.deb 2>/dev/null | head -1)
-if [[ -z "$deb" ]]; then
+deb=""
+if [[ -n "$package" ]]; then
+  (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || fail "cpack: $(tail -5 "$work/cpack.log")"
+  deb=$(ls "$work"/package/omq_*.deb 2>/dev/null | head -1)
+fi
+if [[ -z "$package" ]]; then
+  echo "packaging: the package is left out"
+elif [[ -z "$deb" ]]; then
   fail "cpack made no package: $(tail -5 "$work/cpack.log")"
 else
   dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
