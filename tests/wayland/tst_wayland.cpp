@@ -28,7 +28,8 @@ qreal outputScale()
 }
 
 // Where a run of this test on the offscreen platform writes the chart it
-// draws, for the run on Wayland to compare with.
+// draws, for the run on Wayland to compare with (that run names only
+// chartAtTheOutputScale).
 QString referenceFile()
 {
     return qEnvironmentVariable("OMQ_WAYLAND_REFERENCE");
@@ -138,23 +139,19 @@ void TestWayland::initTestCase()
 
 void TestWayland::mainWindowAppears()
 {
-    if (!referenceFile().isEmpty())
-        QSKIP("drawing the reference only");
     QVERIFY2(waitForActive(MainForm), "the compositor never gave the main window the keyboard");
     QCOMPARE(MainForm->windowTitle(), QString("Omnira Biorhythm"));
     // Its outer size, the decoration Qt draws on Wayland included; where it
     // stands is the compositor's choice.
     QVERIFY2(waitFor([] { return MainForm->frameGeometry().size() == QSize(526, 361); }),
              qPrintable(QString("%1 x %2").arg(MainForm->frameGeometry().width()).arg(MainForm->frameGeometry().height())));
-    // The tool buttons and the empty area as the program paints them.
+    // Painted: the empty area in its colour.
     const QImage shown = MainForm->grab().toImage();
     QCOMPARE(shown.pixel(MainForm->findChild<QWidget *>("MDIClient")->geometry().center()), qRgb(0, 255, 255));
 }
 
 void TestWayland::newChartFromTheKeyboard()
 {
-    if (!referenceFile().isEmpty())
-        QSKIP("drawing the reference only");
     QVERIFY2(waitForActive(MainForm), "the compositor never gave the main window the keyboard");
     bool dialogShown = false;
     ModalScript script;
@@ -174,8 +171,6 @@ void TestWayland::newChartFromTheKeyboard()
 
 void TestWayland::chartMenuAndReadingAids()
 {
-    if (!referenceFile().isEmpty())
-        QSKIP("drawing the reference only");
     const double today = double(omq::wholeDays(omq::today()));
     TMDIChild *chart = openDrawnChart("Ann", 10000, today - 5);
     settleRepaints();
@@ -204,8 +199,6 @@ void TestWayland::chartMenuAndReadingAids()
 
 void TestWayland::copyGoesToTheWaylandClipboard()
 {
-    if (!referenceFile().isEmpty())
-        QSKIP("drawing the reference only");
     if (QStandardPaths::findExecutable("wl-paste").isEmpty())
         QSKIP("wl-paste (wl-clipboard) is not installed");
     if (!qEnvironmentVariableIsSet("OMQ_WESTON_SEAT"))
@@ -230,8 +223,6 @@ void TestWayland::copyGoesToTheWaylandClipboard()
 
 void TestWayland::exportThroughTheDialog()
 {
-    if (!referenceFile().isEmpty())
-        QSKIP("drawing the reference only");
     TMDIChild *chart = openDrawnChart("Ann", 20194, 45413);
     settleRepaints();
     ModalScript script;
@@ -260,8 +251,6 @@ void TestWayland::exportThroughTheDialog()
 
 void TestWayland::exportFromTheCommandLine()
 {
-    if (!referenceFile().isEmpty())
-        QSKIP("drawing the reference only");
     // With a compositor at hand, the export still needs none, and draws
     // what it draws without one.
     const QStringList arguments{"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"};
@@ -282,8 +271,6 @@ void TestWayland::exportFromTheCommandLine()
 
 void TestWayland::printRendersTheWindow()
 {
-    if (!referenceFile().isEmpty())
-        QSKIP("drawing the reference only");
     // No program reads a Wayland screen: the picture is the window as it
     // renders itself, at once, without waiting for a screen to repaint.
     openDrawnChart("Ann", 20194, 45413);
