@@ -162,11 +162,15 @@ def the_chart(main):
     return next((n for n in walk(main) if role(n) == "chart"), None)
 
 
+def chart_title(main):
+    return next((n.name for n in walk(main) if role(n) == "label" and n.name.startswith("Biorhythm of ")), None)
+
+
 def chart_reads_well(main, birth, start):
     chart = wait_for(lambda: the_chart(main))
     if not check(chart is not None, "no object of the chart role in the main window"):
         return None
-    title = next((n.name for n in walk(main) if role(n) == "label" and n.name.startswith("Biorhythm of ")), None)
+    title = chart_title(main)
     check(chart.name == title and title, f"the chart is named {chart.name!r}, its title reads {title!r}")
     today = datetime.date.today()
     check(chart.description.startswith("Today, "), f"the chart's description: {chart.description!r}")
@@ -182,7 +186,10 @@ def chart_reads_well(main, birth, start):
     day = (start + datetime.timedelta(days=1) - birth).days
     check(values_in(moved.description) == expected_values(day),
           f"after Right: {moved.description!r}, the first day's values are {expected_values(day)}")
-    check(moved.name != chart.name or moved.name.startswith("Biorhythm of "), "the chart lost its name")
+    # Its name follows the title, which names the new first day.
+    title_now = chart_title(main)
+    check(moved.name == title_now and title_now != title,
+          f"after Right the chart is named {moved.name!r}, its title reads {title_now!r}")
     return moved
 
 
