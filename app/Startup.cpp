@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "About.h"
+#include "Accessibility.h"
 #include "Application.h"
 #include "CommandLine.h"
 #include "Descriptors.h"
@@ -14,8 +15,10 @@
 #include "errors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -24,32 +27,82 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace omq {
 
 namespace {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+std::string environment(const char *name)
+{
+    const char *v = std::getenv(name);
+    return v ? v : "";
+}
+
+// The socket the Wayland client library connects to: WAYLAND_DISPLAY
+// (wayland-0 when unset), in XDG_RUNTIME_DIR unless a full path.
+bool waylandAnswers()
+{
+    std::string name = environment("WAYLAND_DISPLAY");
+    if (name.empty())
+        name = "wayland-0";
+    if (name[0] != '/') {
+        const std::string runtime = environment("XDG_RUNTIME_DIR");
+        if (runtime.empty())
+            return false;
+        name = runtime + "/" + name;
+    }
+    struct stat st {};
+    return ::stat(name.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+// Qt's Wayland platform (Debian's qt6-wayland), where Qt looks for it.
+bool waylandPlatformInstalled()
+{
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
+    const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!own.isEmpty())
+        folders.prepend(own);
+    for (const QString &folder : folders)
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+#endif
+
 // Why the program cannot show its windows, or empty when it can: checked
-// before Qt, whose own message for it is an abort.
+// before Qt, whose own message for it is an abort. Qt takes Wayland where
+// WAYLAND_DISPLAY or XDG_SESSION_TYPE=wayland asks for it and its Wayland
+// platform is installed, else X.
 std::string displayProblem()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const auto value = [](const char *name) {
-        const char *v = std::getenv(name);
-        return std::string(v ? v : "");
-    };
-    if (!value("QT_QPA_PLATFORM").empty() || !value("WAYLAND_DISPLAY").empty())
+    if (!environment("QT_QPA_PLATFORM").empty())
         return {};
-    const std::string display = value("DISPLAY");
-    if (display.empty())
-        return "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    // A local display ":N" listens on a socket of that number.
-    if (display[0] == ':') {
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    const bool waylandAsked = !wayland.empty() || environment("XDG_SESSION_TYPE") == "wayland";
+    const bool onWayland = waylandAsked && waylandAnswers();
+    if (onWayland && waylandPlatformInstalled())
+        return {};
+    const std::string display = environment("DISPLAY");
+    if (!display.empty()) {
+        // A local display ":N" listens on a socket of that number.
+        if (display[0] != ':')
+            return {};
         const std::string number = display.substr(1, display.find('.') - 1);
         const std::string socket = "/tmp/.X11-unix/X" + number;
-        if (!QFileInfo::exists(QString::fromStdString(socket)))
-            return "no display available (no X server answers on DISPLAY=" + display + ")";
+        if (QFileInfo::exists(QString::fromStdString(socket)))
+            return {};
+        return "no display available (no X server answers on DISPLAY=" + display + ")";
     }
-#endif
+    if (onWayland)
+        return "no display available (Qt's Wayland platform is not installed: install the qt6-wayland package)";
+    if (!wayland.empty())
+        return "no display available (no Wayland compositor answers on WAYLAND_DISPLAY=" + wayland + ")";
+    return "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#else
     return {};
+#endif
 }
 
 // A word as the shell reads it back.
@@ -97,6 +150,7 @@ std::unique_ptr<Program> StartUp()
 {
     reserveDescriptors();
     keepPaintingThreads();
+    installAccessibility();
     auto program = std::make_unique<Program>();
     // Before any window: forms take their texts when they are built.
     program->translators = PrepareApplication();

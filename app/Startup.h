@@ -32,7 +32,8 @@ struct Program {
 std::vector<std::unique_ptr<QTranslator>> PrepareApplication();
 
 // Needs a QApplication. Holds back descriptors for the error display and
-// starts the painting threads (Descriptors.h), runs PrepareApplication(),
+// starts the painting threads (Descriptors.h), installs what screen readers
+// are told beyond Qt's own (Accessibility.h), runs PrepareApplication(),
 // sets the title and the help file, then creates the
 // main window, the About box and the data entry dialog, in this order. The
 // main window is not shown yet.

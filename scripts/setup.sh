@@ -8,9 +8,10 @@ profile="${1:-build}"
 
 # xvfb and xauth: xvfb-run, which the program suggests where there is no display.
 # Qt D-Bus (omq --remind) comes with qt6-base-dev.
+# qt6-wayland: the program runs natively on a Wayland session.
 build_pkgs=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dancingscript libbenchmark-dev
   xvfb xauth
@@ -23,6 +24,9 @@ test_pkgs=(
   python3-icalendar khal
   # A session bus of the tests' own for omq --remind; gio runs the autostart entry.
   dbus-daemon libglib2.0-bin
+  weston libweston-10-dev wl-clipboard
+  dbus-bin at-spi2-core python3-pyatspi
+  appstream man-db lintian bash-completion
 )
 
 pkgs=("${build_pkgs[@]}")

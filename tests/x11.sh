@@ -3,6 +3,8 @@
 # manager ($wm_pid) and the X server ($xvfb_pid) and removes the folder.
 
 work="$(mktemp -d)"
+# An X server only: from a Wayland session the program would go to Wayland.
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 # The program's settings go to the scratch folder, never the user's own.
 export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=""

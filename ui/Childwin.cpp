@@ -1,5 +1,6 @@
 #include "Childwin.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "ChartExport.h"
 #include "ChartPainter.h"
@@ -190,6 +191,7 @@ void TMDIChild::bindOptions()
     chartHint_ = PaintBox1->statusTip();
     chartTip_ = PaintBox1->toolTip();
     for (const auto &[action, which] : optionItems()) {
+        omq::reportCheckChanges(action);
         connect(action, &QAction::triggered, this, [which = which](bool on) {
             Handle([&] {
                 if (Application)

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "hint.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -56,6 +57,11 @@ void HintTracker::applyHints(QWidget *form)
         w->setStatusTip(longPart(text));
         if (!qobject_cast<QMenu *>(w))
             w->setToolTip(shortPart(text));
+        // A button that shows only a picture: a screen reader reads its hint.
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->text().isEmpty()) {
+            button->setAccessibleName(shortPart(text));
+            button->setAccessibleDescription(longPart(text));
+        }
     }
     for (QAction *a : form->findChildren<QAction *>()) {
         const QVariant hint = a->property(kHintProperty);

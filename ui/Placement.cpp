@@ -17,6 +17,12 @@
 #endif
 
 namespace {
+// On Wayland the compositor places every window: a program chooses sizes only.
+bool programPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 #ifdef OMQ_ASK_X_SERVER
 xcb_connection_t *xConnection()
 {
@@ -181,6 +187,17 @@ void TOuterPlacement::place(bool again)
     const QSize border(m.left() + m.right(), m.top() + m.bottom());
     const QSize clientSize = outerSize_.isValid() ? outerSize_ - border : window_->size();
     const QSize size = clientSize + border;
+    if (!programPlacesWindows()) {
+        // Nothing to follow: the size is applied again only when the frame
+        // (the decoration Qt draws there) changes.
+        target_ = QRect(QPoint(), size);
+        placedWith_ = m;
+        clientPlaced_ = clientSize;
+        settled_ = true;
+        window_->resize(clientSize);
+        placing_ = false;
+        return;
+    }
     QPoint topLeft = corner_;
     if (centred_) {
         const QScreen *screen = window_->screen();
@@ -232,6 +249,10 @@ void TOuterPlacement::check(bool resized, bool fromWindowSystem)
     if (frame() != placedWith_) {
         // The window manager has framed the window, or changed the frame.
         place();
+    } else if (!programPlacesWindows()) {
+        // Where the window stands is not ours to know; a new size is the user's.
+        if (resized && window_->size() != clientPlaced_)
+            following_ = false;
     } else if (outerAsQtSaw() == target_ || outer() == target_) {
         // There, as this event tells or as the window stands now: the user
         // may already have moved it on while this event waited.

@@ -18,7 +18,8 @@ class QWidget;
 // once it is shown, and tells the frame's size when it likes; until the user
 // moves or resizes the window, the place is applied again whenever the frame
 // or the window's own size changes. Without a window manager the window's
-// client area is its outer rectangle.
+// client area is its outer rectangle. On Wayland, where the compositor
+// places windows, only the outer size is applied.
 class TOuterPlacement : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 

@@ -12,15 +12,24 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace omq {
 
 namespace {
+// No program reads a Wayland screen: the compositor keeps its pixels.
+bool screenReadable()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The screen in the window's outer rectangle; null where it cannot be read.
 QImage grabScreen(QWidget *window)
 {
+    if (!screenReadable())
+        return {};
     const QRect frame = window->frameGeometry();
     QScreen *screen = window->screen();
     if (!screen)
@@ -78,6 +87,23 @@ QImage captureWindowRepainted(QWidget *window, int limitMs)
     const bool onlyOurs = QGuiApplication::platformName() == QLatin1String("offscreen");
     QElapsedTimer clock;
     clock.start();
+    if (!screenReadable()) {
+        // Only the focus comes back from the compositor once a dialog has
+        // gone (the window then draws itself active again); the hidden
+        // dialog holds it until then. Nothing is waited for on the screen.
+        // The picture is taken right after the check, with no event between
+        // that could take the focus away again.
+        const auto focusBack = [] {
+            const QWindow *focus = QGuiApplication::focusWindow();
+            return focus && focus->isVisible();
+        };
+        for (;;) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (focusBack() || clock.elapsed() >= limitMs)
+                return captureWindow(window);
+            QThread::msleep(5);
+        }
+    }
     QImage last;
     for (;;) {
         // Our windows handle their expose events and paint; the user's input

@@ -17,7 +17,9 @@ QImage captureWindow(QWidget *window);
 // repainted and the window manager has taken its frame away. Lets our
 // windows paint, and captures again until the client area on screen is what
 // the window painted, one of our windows has the focus back, and the picture
-// holds still; after limitMs it takes what the screen shows.
+// holds still; after limitMs it takes what the screen shows. Where the
+// screen cannot be read (Wayland) it waits only for the compositor to give
+// one of our windows the focus back, limitMs at most, and renders the window.
 QImage captureWindowRepainted(QWidget *window, int limitMs = 1500);
 
 // 8 bits per pixel with at most 256 colours: exact for a picture of 256

@@ -22,7 +22,8 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 for f in bin/omq share/omq/omq.hlp share/applications/omq.desktop share/mime/packages/omq.xml \
          share/icons/hicolor/scalable/apps/omq.svg share/icons/hicolor/48x48/apps/omq.png \
-         share/icons/hicolor/256x256/apps/omq.png; do
+         share/icons/hicolor/256x256/apps/omq.png share/metainfo/invalid.omnira.quendar.metainfo.xml \
+         share/man/man1/omq.1.gz share/bash-completion/completions/omq share/doc/omq/copyright; do
   [[ -f "$prefix/$f" ]] || fail "$f is not installed"
 done
 desktop="$prefix/share/applications/omq.desktop"

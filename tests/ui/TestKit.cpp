@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMessageBox>
@@ -49,7 +50,7 @@ ProgramFixture::ProgramFixture(bool show, const QString &configFolder)
     if (show) {
         MainForm->show();
         MainForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(MainForm))
+        if (!waitForActive(MainForm))
             qWarning("main window did not become active");
     }
 }
@@ -245,6 +246,29 @@ void MountedFolder::fillUp()
     const QByteArray block(4096, 'f');
     while (filler.write(block) == block.size() && filler.flush()) {
     }
+}
+
+bool waitForActive(QWidget *window)
+{
+    // Qt's Wayland platform does not claim activation (the compositor gives
+    // the keyboard when it likes): there, wait for the focus itself, until
+    // it holds a moment, since the compositor's word on windows closed just
+    // before can still take it away.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        QElapsedTimer held;
+        return waitFor([&] {
+            if (!window->isActiveWindow()) {
+                held.invalidate();
+                return false;
+            }
+            if (!held.isValid())
+                held.start();
+            return held.elapsed() >= 300;
+        }, 10000);
+    }
+    return QTest::qWaitForWindowActive(window);
 }
 
 TMDIChild *openDrawnChart(const QString &name, std::int32_t days, double start)

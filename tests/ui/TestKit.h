@@ -128,5 +128,9 @@ private:
     bool mounted_ = false;
 };
 
+// Waits until the window is the active one, as QTest::qWaitForWindowActive
+// does, also on Wayland.
+bool waitForActive(QWidget *window);
+
 // A new chart window with this record, drawn and with its labels placed.
 TMDIChild *openDrawnChart(const QString &name, std::int32_t days, double start);

@@ -74,6 +74,8 @@ private slots:
     void vectorFiles();
     void needsNoDisplay_data();
     void needsNoDisplay();
+    void windowsWithoutADisplay_data();
+    void windowsWithoutADisplay();
     void replacesAnEarlierFile();
     void badInput_data();
     void badInput();
@@ -244,6 +246,43 @@ void TestCommandLine::needsNoDisplay()
     // The same picture, of the size asked for.
     QCOMPARE(fileBytes(env_->folder.filePath("out.png")), fileBytes(env_->folder.filePath("plain.png")));
     QCOMPARE(QImage(env_->folder.filePath("out.png")).size(), QSize(414, 184));
+}
+
+void TestCommandLine::windowsWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=value each
+    QTest::addColumn<QString>("why");
+    const QString runtime = QDir::tempPath();
+    QTest::newRow("nothing set") << QStringList() << "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    QTest::newRow("an X display nobody answers") << QStringList{"DISPLAY=:97"} << "no X server answers on DISPLAY=:97";
+    QTest::newRow("a Wayland display nobody answers")
+        << QStringList{"WAYLAND_DISPLAY=wayland-97", "XDG_RUNTIME_DIR=" + runtime}
+        << "no Wayland compositor answers on WAYLAND_DISPLAY=wayland-97";
+    QTest::newRow("a Wayland display without a runtime folder")
+        << QStringList{"WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR="} << "no Wayland compositor answers on WAYLAND_DISPLAY=wayland-0";
+    QTest::newRow("a Wayland session nobody answers")
+        << QStringList{"XDG_SESSION_TYPE=wayland", "XDG_RUNTIME_DIR=" + runtime + "/omq-no-such-folder"}
+        << "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    QTest::newRow("neither answers") << QStringList{"DISPLAY=:97", "WAYLAND_DISPLAY=/nonexistent/wayland-97"}
+                                     << "no X server answers on DISPLAY=:97";
+}
+
+void TestCommandLine::windowsWithoutADisplay()
+{
+    // Said in one line before Qt would abort, with what to do.
+    QFETCH(QStringList, variables);
+    QFETCH(QString, why);
+    QProcessEnvironment env = headless();
+    env.remove("XDG_SESSION_TYPE");
+    env.remove("XDG_RUNTIME_DIR");
+    for (const QString &variable : variables)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    const Outcome o = runOmq({"chart.omq"}, env_->folder.path(), env);
+    QCOMPARE(o.status, 1);
+    QCOMPARE(o.out, QString());
+    QVERIFY2(o.err.startsWith("omq: no display available (" + why + "); start it from a desktop session")
+                 && o.err.endsWith("\n") && o.err.count('\n') == 1,
+             qPrintable(o.err));
 }
 
 void TestCommandLine::replacesAnEarlierFile()

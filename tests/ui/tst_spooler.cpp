@@ -392,7 +392,7 @@ void TestSpooler::findsItsOwnAmongStaleAndForeign()
     openDrawnChart(person_, 10000, 36526);
     const auto print = [] {
         MainForm->activateWindow();
-        if (!QTest::qWaitForWindowActive(MainForm))
+        if (!waitForActive(MainForm))
             return false;
         ModalScript script;
         script.on("PrintDialog1", confirm);
@@ -451,7 +451,7 @@ void TestSpooler::printsOnePage()
 {
     openDrawnChart(person_, 10000, 36526);
     MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(waitForActive(MainForm));
 
     const Before pdfs = snapshot();
     QString offered;
@@ -473,7 +473,10 @@ void TestSpooler::printsOnePage()
     QVERIFY(run("pdfinfo", {pdf}, &info));
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\b")), qPrintable(info));
 
-    // The picture at the printable area's corner, three quarters of its width.
+    // The picture at the printable area's corner, three quarters of its width:
+    // the window with its frame, or where the screen cannot be read
+    // (Wayland) the window as it renders itself.
+    const QSize picture = QGuiApplication::platformName().startsWith("wayland") ? MainForm->size() : QSize(526, 361);
     const QRectF area = Application->Printer().pageLayout().paintRect(QPageLayout::Point);
     QTemporaryDir dir;
     QVERIFY(run("pdftoppm", {"-png", "-r", "72", "-singlefile", pdf, dir.filePath("page")}));
@@ -485,8 +488,9 @@ void TestSpooler::printsOnePage()
              qPrintable(QString("at %1,%2 for %3,%4").arg(drawn.left()).arg(drawn.top()).arg(area.left()).arg(area.top())));
     QVERIFY2(qAbs(drawn.width() - expectedWidth) <= 3,
              qPrintable(QString("width %1 for %2").arg(drawn.width()).arg(expectedWidth)));
-    QVERIFY2(qAbs(drawn.height() - expectedWidth * 361 / 526) <= 3,
-             qPrintable(QString("height %1 for %2").arg(drawn.height()).arg(expectedWidth * 361 / 526)));
+    const double expectedHeight = expectedWidth * picture.height() / picture.width();
+    QVERIFY2(qAbs(drawn.height() - expectedHeight) <= 3,
+             qPrintable(QString("height %1 for %2").arg(drawn.height()).arg(expectedHeight)));
 }
 
 void TestSpooler::printsOneChart()
@@ -551,11 +555,15 @@ void TestSpooler::pictureIsTheWindowAsItStood()
         QSKIP("no window manager of the test's own to hold up");
     openDrawnChart(person_, 10000, 36526);
     MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(waitForActive(MainForm));
     // The offscreen platform makes up a frame without fixed pixels; there
-    // only the client area counts.
+    // only the client area counts. No program reads a Wayland screen: there
+    // the window as it renders itself is what the page must show.
     const bool offscreen = QGuiApplication::platformName() == "offscreen";
-    const auto screenshot = [offscreen] {
+    const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+    const auto screenshot = [offscreen, wayland] {
+        if (wayland)
+            return MainForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect frame = MainForm->frameGeometry();
         QScreen *screen = MainForm->screen();
         const QPoint at = frame.topLeft() - screen->geometry().topLeft();
@@ -578,7 +586,7 @@ void TestSpooler::pictureIsTheWindowAsItStood()
     ModalScript script;
     script.on("PrintDialog1", [&](QWidget *w) {
         // Enter once the dialog shows over the window, as a user sees it.
-        dialogSeen = waitFor([&] { return screenshot() != before; }, 3000);
+        dialogSeen = wayland ? QTest::qWaitForWindowExposed(w) : waitFor([&] { return screenshot() != before; }, 3000);
         if (holdMs)
             holdWindowManager(holdMs).dismiss();
         typeKey(w, Qt::Key_Return);
@@ -623,7 +631,7 @@ void TestSpooler::neverHangsOnTheWindowManager()
         QSKIP("no window manager of the test's own to hold up");
     openDrawnChart(person_, 10000, 36526);
     MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(waitForActive(MainForm));
     const Before pdfs = snapshot();
     QElapsedTimer clock;
     std::optional<decltype(holdWindowManager(0))> held;
