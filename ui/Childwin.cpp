@@ -2,28 +2,26 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "ChartComparison.h"
 #include "ChartExport.h"
+#include "ChartOptionItems.h"
 #include "ChartPainter.h"
 #include "ChartReading.h"
-#include "curve.h"
 #include "FileDialogs.h"
 #include "PlanningItems.h"
 #include "HintTracker.h"
 #include "Locale.h"
+#include "PointerReading.h"
 #include "datevalue.h"
 #include "errors.h"
 #include "reading.h"
 #include "Reminders.h"
 
-#include <QActionGroup>
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
@@ -47,7 +45,14 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     // Clicked, the chart takes the focus, so that its shortcuts and menu key work.
     setFocusPolicy(Qt::ClickFocus);
     bindChartActions();
-    bindOptions();
+    comparison_ = new TChartComparison(this);
+    connect(comparison_, &TChartComparison::Changed, PaintBox1, qOverload<>(&QWidget::update));
+    optionItems_ = new TChartOptionItems(this);
+    pointer_ = new TPointerReading(PaintBox1, Panel1);
+    if (Application) {
+        connect(&Application->Preferences(), &TPreferences::Changed, this, &TMDIChild::optionsChanged);
+        optionsChanged();
+    }
     connect(RemindItem, &QAction::triggered, this, [this](bool on) {
         Handle([&] {
             if (Application && !chartFile_.isEmpty())
@@ -83,7 +88,7 @@ QMenu *TMDIChild::ChartMenu()
         chartMenu_->addSeparator();
         chartMenu_->addAction(PrintChartItem);
         chartMenu_->addSeparator();
-        chartMenu_->addActions({ShowValuesItem, ShowTodayItem, ShowCriticalItem, ShowAverageItem, ColourBlindItem});
+        chartMenu_->addActions(optionItems_->Items());
         chartMenu_->addSeparator();
         chartMenu_->addMenu(CompareMenu());
         // Planning ahead: the days to come as a list and a calendar file.
@@ -95,7 +100,7 @@ QMenu *TMDIChild::ChartMenu()
         connect(chartMenu_, &QMenu::aboutToShow, this, &TMDIChild::updateRemindItem);
         if (Application) {
             Application->Hints()->watchMenu(chartMenu_);
-            Application->Hints()->watchMenu(compareMenu_);
+            Application->Hints()->watchMenu(CompareMenu());
         }
     }
     return chartMenu_;
@@ -103,197 +108,42 @@ QMenu *TMDIChild::ChartMenu()
 
 QMenu *TMDIChild::CompareMenu()
 {
-    if (!compareMenu_) {
-        compareMenu_ = new QMenu(tr("Co&mpare With"), this);
-        compareMenu_->setObjectName("CompareMenu");
-        compareMenu_->setStatusTip(tr("Draw the curves of another open chart over this one"));
-        connect(compareMenu_, &QMenu::aboutToShow, this, &TMDIChild::fillCompareMenu);
-    }
-    return compareMenu_;
-}
-
-void TMDIChild::fillCompareMenu()
-{
-    compareMenu_->clear();
-    // One choice among several: radio items, "None" included.
-    delete compareGroup_;
-    compareGroup_ = new QActionGroup(compareMenu_);
-    compareGroup_->setExclusive(true);
-    QAction *none = compareMenu_->addAction(tr("None"));
-    compareGroup_->addAction(none);
-    none->setObjectName("CompareNoneItem");
-    none->setCheckable(true);
-    none->setChecked(!compared_);
-    none->setStatusTip(tr("Show this chart alone"));
-    connect(none, &QAction::triggered, this, [this] { Handle([&] { CompareWith(nullptr); }); });
-    const auto *window = qobject_cast<QMdiSubWindow *>(parentWidget());
-    QMdiArea *area = window ? window->mdiArea() : nullptr;
-    if (!area)
-        return;
-    bool first = true;
-    // In the order of the Window menu.
-    for (QMdiSubWindow *each : area->subWindowList(QMdiArea::CreationOrder)) {
-        auto *other = qobject_cast<TMDIChild *>(each->widget());
-        if (!other || other == this)
-            continue;
-        if (first)
-            compareMenu_->addSeparator();
-        first = false;
-        QString caption = other->windowTitle();
-        caption.replace('&', "&&");
-        QAction *item = compareMenu_->addAction(caption);
-        compareGroup_->addAction(item);
-        item->setCheckable(true);
-        item->setChecked(other == compared_);
-        item->setStatusTip(tr("Draw this chart's curves over yours and show how well the two match"));
-        connect(item, &QAction::triggered, this, [this, who = QPointer<TMDIChild>(other)] {
-            Handle([&] {
-                if (who)
-                    CompareWith(who);
-            });
-        });
-    }
+    return comparison_->Menu();
 }
 
 void TMDIChild::CompareWith(TMDIChild *other)
 {
-    if (other == this)
-        other = nullptr;
-    if (other == compared_)
-        return;
-    disconnect(comparedGone_);
-    compared_ = other;
-    if (other)
-        comparedGone_ = connect(other, &QObject::destroyed, this, [this] {
-            compared_ = nullptr;
-            PaintBox1->update();
-        });
-    PaintBox1->update();
+    comparison_->With(other);
 }
 
-std::int64_t TMDIChild::birthDelta() const
+TMDIChild *TMDIChild::ComparedWith() const
 {
-    return compared_ ? omq::wholeDays(BirthDate) - omq::wholeDays(compared_->BirthDate) : 0;
-}
-
-QString TMDIChild::comparedName() const
-{
-    if (!compared_)
-        return {};
-    return compared_->PersonName.isEmpty() ? compared_->windowTitle() : compared_->PersonName;
-}
-
-void TMDIChild::bindOptions()
-{
-    const std::array<TLabel *, 4> legend = {shape1, shape2, shape3, shape4};
-    for (std::size_t i = 0; i < legend.size(); ++i)
-        legendPalettes_[i] = legend[i]->palette();
-    chartHint_ = PaintBox1->statusTip();
-    chartTip_ = PaintBox1->toolTip();
-    for (const auto &[action, which] : optionItems()) {
-        omq::reportCheckChanges(action);
-        connect(action, &QAction::triggered, this, [which = which](bool on) {
-            Handle([&] {
-                if (Application)
-                    Application->Preferences().Set(which, on);
-            });
-        });
-    }
-    // The pointer is followed over the paint box and the labels on it.
-    PaintBox1->installEventFilter(this);
-    for (QObject *child : Panel1->children())
-        if (auto *label = qobject_cast<TLabel *>(child))
-            label->installEventFilter(this);
-    if (Application) {
-        connect(&Application->Preferences(), &TPreferences::Changed, this, &TMDIChild::optionsChanged);
-        optionsChanged();
-    }
-}
-
-std::array<std::pair<QAction *, TPreferences::Option>, TPreferences::kOptionCount> TMDIChild::optionItems() const
-{
-    return {{{ShowValuesItem, TPreferences::ShowValues},
-             {ShowTodayItem, TPreferences::ShowToday},
-             {ShowCriticalItem, TPreferences::ShowCritical},
-             {ShowAverageItem, TPreferences::ShowAverage},
-             {ColourBlindItem, TPreferences::ColourBlind}}};
-}
-
-bool TMDIChild::option(TPreferences::Option which) const
-{
-    return Application && Application->Preferences().Get(which);
+    return comparison_->Other();
 }
 
 void TMDIChild::optionsChanged()
 {
-    for (const auto &[action, which] : optionItems())
-        action->setChecked(option(which));
-
     const omq::ChartOptions options = chartOptions();
-    const std::array<TLabel *, 4> legend = {shape1, shape2, shape3, shape4};
-    for (std::size_t i = 0; i < legend.size(); ++i) {
-        QPalette palette = legendPalettes_[i];
-        if (options.colourBlind)
-            palette.setColor(QPalette::WindowText, i < 3 ? omq::curveColours(options)[i] : omq::averageColour(options));
-        legend[i]->setPalette(palette);
-    }
-    const QString colourBlindHint = tr("Blue:Physical.  Orange:Emotional.   Purple:Intellectual.");
-    PaintBox1->setStatusTip(options.colourBlind ? colourBlindHint : chartHint_);
-    // No tip over the line and labels being read: the status bar has the values.
-    const bool values = option(TPreferences::ShowValues);
-    PaintBox1->setToolTip(values ? QString() : options.colourBlind ? colourBlindHint : chartTip_);
-
+    optionItems_->Show(options);
     if (shape4->isHidden() == options.average) {
         shape4->setVisible(options.average);
         if (isVisible())
             settleLabels();
     }
-    PaintBox1->setMouseTracking(values);
-    for (QObject *child : Panel1->children())
-        if (auto *label = qobject_cast<TLabel *>(child))
-            label->setMouseTracking(values);
-    followPointer();
+    pointer_->SetTracking(TChartOptionItems::Get(TPreferences::ShowValues));
     PaintBox1->update();
-}
-
-int TMDIChild::dayUnder(const QPoint &globalPos) const
-{
-    const QPoint at = PaintBox1->mapFromGlobal(globalPos);
-    if (!PaintBox1->rect().contains(at))
-        return -1;
-    return omq::dayAtColumn(at.x(), PaintBox1->width());
-}
-
-void TMDIChild::followPointer()
-{
-    int day = -1;
-    if (option(TPreferences::ShowValues) && omq::hasCurvePoints(PaintBox1->width())) {
-        const QPoint pos = QCursor::pos();
-        // Over the chart itself, or a label lying on it; not over a window
-        // or a menu in front of it.
-        const QWidget *under = QApplication::widgetAt(pos);
-        if (under && (under == PaintBox1 || (under->parentWidget() == Panel1 && qobject_cast<const TLabel *>(under))))
-            day = dayUnder(pos);
-    }
-    if (day == pointerDay_)
-        return;
-    const int W = PaintBox1->width(), H = PaintBox1->height();
-    for (int d : {pointerDay_, day})
-        if (d >= 0)
-            PaintBox1->update(QRect(omq::columnOfDay(d, W), 0, 1, H));
-    pointerDay_ = day;
 }
 
 QString TMDIChild::hintAt(const QPoint &globalPos) const
 {
-    const int day = dayUnder(globalPos);
+    const int day = pointer_->DayUnder(globalPos);
     if (day < 0)
         return {};
     QStringList parts;
-    if (option(TPreferences::ShowValues))
+    if (TChartOptionItems::Get(TPreferences::ShowValues))
         parts.append(omq::valuesText(StartDate + day, std::int64_t(DaysAlive) + day));
-    if (compared_)
-        parts.append(omq::compatibilityText(comparedName(), birthDelta()));
+    if (ComparedWith())
+        parts.append(omq::compatibilityText(comparison_->Name(), comparison_->BirthDelta()));
     if (parts.isEmpty())
         return {};
     return parts.join(QStringLiteral("   "));
@@ -301,9 +151,10 @@ QString TMDIChild::hintAt(const QPoint &globalPos) const
 
 omq::ChartOptions TMDIChild::chartOptions() const
 {
+    const auto option = &TChartOptionItems::Get;
     omq::ChartOptions options;
     if (option(TPreferences::ShowValues))
-        options.pointerDay = pointerDay_;
+        options.pointerDay = pointer_->Day();
     if (option(TPreferences::ShowToday)) {
         const std::int64_t day = omq::wholeDays(Today()) - omq::wholeDays(StartDate);
         if (day >= 0 && day < 30)
@@ -312,9 +163,9 @@ omq::ChartOptions TMDIChild::chartOptions() const
     options.criticalDays = option(TPreferences::ShowCritical);
     options.average = option(TPreferences::ShowAverage);
     options.colourBlind = option(TPreferences::ColourBlind);
-    if (compared_) {
+    if (ComparedWith()) {
         options.compare = true;
-        options.compareDays = omq::shiftedDayCount(DaysAlive, birthDelta());
+        options.compareDays = omq::shiftedDayCount(DaysAlive, comparison_->BirthDelta());
     }
     return options;
 }
@@ -339,33 +190,20 @@ void TMDIChild::updateAccessibleTexts()
 {
     // Worked out again only when something it says has changed.
     const double today = omq::wholeDays(Today());
-    const QString who = comparedName();
+    const QString who = comparison_->Name();
+    const std::int64_t delta = comparison_->BirthDelta();
     const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                             .arg(StartDate, 0, 'g', 17)
                             .arg(DaysAlive)
                             .arg(today, 0, 'g', 17)
-                            .arg(birthDelta())
+                            .arg(delta)
                             .arg(PersonName, who);
     if (key == describedFor_)
         return;
     describedFor_ = key;
     PaintBox1->setAccessibleName(omq::chartTitle(PersonName, StartDate));
-    PaintBox1->setAccessibleDescription(omq::chartDescription(StartDate, DaysAlive, today, compared_ ? who : QString(),
-                                                              birthDelta()));
-}
-
-bool TMDIChild::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::Enter:
-    case QEvent::Leave:
-        followPointer();
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    PaintBox1->setAccessibleDescription(omq::chartDescription(StartDate, DaysAlive, today, ComparedWith() ? who : QString(),
+                                                              delta));
 }
 
 void TMDIChild::bindChartActions()
@@ -384,7 +222,7 @@ void TMDIChild::showChartMenu(const QPoint &globalPos)
 {
     ChartMenu()->popup(globalPos);
     // The menu lies under the pointer now, not the chart.
-    followPointer();
+    pointer_->Follow();
 }
 
 void TMDIChild::contextMenuEvent(QContextMenuEvent *event)

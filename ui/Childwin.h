@@ -7,19 +7,17 @@
 #include "chartfile.h"
 #include "ui_Childwin.h"
 
-#include <QPalette>
-#include <QPointer>
 #include <QWidget>
 
-#include <array>
-#include <utility>
 #include <cstdint>
 
-class QActionGroup;
 class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
 class QMenu;
+class TChartComparison;
+class TChartOptionItems;
+class TPointerReading;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -55,7 +53,7 @@ public:
     // Draws that chart window's person over this chart; null ends it. Ends
     // by itself when that window closes.
     void CompareWith(TMDIChild *other);
-    TMDIChild *ComparedWith() const { return compared_; }
+    TMDIChild *ComparedWith() const;
 
     // What the drawing adds to the chart now: the user's options, today,
     // the day under the pointer and the comparison.
@@ -97,7 +95,6 @@ signals:
     void Moved();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -114,22 +111,9 @@ private:
     // Applies them; true when a label moved or changed its size.
     bool placeLabels();
     void bindChartActions();
-    void bindOptions();
     void showChartMenu(const QPoint &globalPos);
-    // The menu's option items, each with the option it turns on and off.
-    std::array<std::pair<QAction *, TPreferences::Option>, TPreferences::kOptionCount> optionItems() const;
-    bool option(TPreferences::Option option) const;
     // The preferences changed: menu checks, legend, pointer, picture.
     void optionsChanged();
-    // The chart's day (0 to 29) under the pointer at globalPos; -1 when the
-    // pointer is not over the chart.
-    int dayUnder(const QPoint &globalPos) const;
-    // Follows the pointer with the line of the day under it.
-    void followPointer();
-    void fillCompareMenu();
-    // Days from the compared person's birth date to this one's.
-    std::int64_t birthDelta() const;
-    QString comparedName() const;
     void updateAccessibleTexts();
     // Remind Me: enabled with a chart file, checked while it is listed.
     void updateRemindItem();
@@ -137,16 +121,9 @@ private:
     QList<LabelPlace> pending_;
     bool placing_ = false;
     QMenu *chartMenu_ = nullptr;
-    QMenu *compareMenu_ = nullptr;
-    QActionGroup *compareGroup_ = nullptr;
-    int pointerDay_ = -1;
-    QPointer<TMDIChild> compared_;
-    QMetaObject::Connection comparedGone_;
-    // What the form gives the legend and the chart's hint, for the colours
-    // of the form.
-    std::array<QPalette, 4> legendPalettes_;
-    QString chartHint_;
-    QString chartTip_;
+    TChartOptionItems *optionItems_ = nullptr;
+    TChartComparison *comparison_ = nullptr;
+    TPointerReading *pointer_ = nullptr;
     QString describedFor_;
     QString chartFile_;
 };
