@@ -50,9 +50,9 @@ void drawVectors(QPainter &canvas, TMDIChild *chart, QString (*clean)(QString) =
     drawChart(canvas, box, chart->chartData(), labels, chart->chartOptions());
 }
 
-QByteArray pngOf(TMDIChild *chart)
+QByteArray pngOf(TMDIChild *chart, std::optional<qreal> scale)
 {
-    const QByteArray bytes = pngBytes(chartPicture(chart));
+    const QByteArray bytes = pngBytes(chartPicture(chart, scale));
     if (bytes.isEmpty())
         throw Error(msg::PictureTooLarge);
     return bytes;
@@ -132,19 +132,33 @@ QString lastFolder;
 PictureType lastType = PictureType::Png;
 } // namespace
 
-QImage chartPicture(TMDIChild *chart)
+QImage chartPicture(TMDIChild *chart, std::optional<qreal> scale)
 {
     chart->settleLabels();
-    const QImage picture = chart->Panel1->grab(chart->PaintBox1->geometry()).toImage();
+    const QRect box = chart->PaintBox1->geometry();
+    QImage picture;
+    if (!scale || *scale == chart->Panel1->devicePixelRatioF()) {
+        picture = chart->Panel1->grab(box).toImage();
+    } else {
+        // As grab() draws at the window's own ratio, at this one: the labels
+        // and the curves' blocks scale as on a screen of that density.
+        const PictureSize pixels = scaledPictureSize({box.width(), box.height()}, *scale);
+        picture = QImage(pixels.width, pixels.height, QImage::Format_ARGB32_Premultiplied);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(*scale);
+            picture.fill(Qt::transparent);
+            chart->Panel1->render(&picture, QPoint(), QRegion(box), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
     if (picture.isNull())
         throw Error(msg::PictureTooLarge);
     return picture;
 }
 
-QByteArray chartPictureFile(TMDIChild *chart, PictureType type)
+QByteArray chartPictureFile(TMDIChild *chart, PictureType type, std::optional<qreal> scale)
 {
     switch (type) {
-    case PictureType::Png: return pngOf(chart);
+    case PictureType::Png: return pngOf(chart, scale);
     case PictureType::Svg: return svgOf(chart);
     case PictureType::Pdf: return pdfOf(chart);
     }
