@@ -40,8 +40,9 @@ QString usage(const QList<QCommandLineOption> &options, const QCommandLineOption
     text += QStringLiteral("\nWith --export the chart is drawn into OUT without a window or a display,\n"
                            "as a chart window of that size shows it, and the program ends: status 0\n"
                            "when OUT was written, 1 with a message otherwise (OUT is then left as it\n"
-                           "was). --scale draws a .png as a screen of that density shows the window:\n"
-                           "F times as many pixels each way, the labels and curves as large. Examples:\n"
+                           "was). With --scale F a .png is what a screen of F times the density\n"
+                           "shows: F times the pixels each way, the labels and curves drawn as sharp\n"
+                           "as that screen draws them. Examples:\n"
                            "  omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01\n"
                            "  omq --export ann.png --size 960x540 --scale 2 ann.omq\n");
     text += QStringLiteral("\nWith --calendar the chart's critical days, peaks and lows and the days all\n"

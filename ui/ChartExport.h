@@ -43,13 +43,18 @@ void printChart(QPrinter &printer, TMDIChild *chart);
 
 // Asks where to export a chart and as what. The type follows the name's
 // extension or, failing that, the chosen filter, whose extension the name
-// then gets. The dialog opens in the folder last exported to while the
-// program runs.
+// then gets. A PNG's scale is chosen below the type, the window's own
+// device pixel ratio unless changed, so that the picture is what the window
+// shows. The dialog opens in the folder and with the type last exported to
+// while the program runs.
 class TExportDialog {
 public:
-    // Offers a name made from the person's name.
+    // Offers a name made from the person's name, and the scales of the
+    // chart window's screen besides the usual ones.
     bool Execute(QWidget *parent, const QString &personName);
 
     QString FileName;
     omq::PictureType Type = omq::PictureType::Png;
+    // The device pixel ratio of a PNG; SVG and PDF have none.
+    qreal Scale = 1;
 };
