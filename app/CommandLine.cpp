@@ -17,8 +17,9 @@ QString usage(const QList<QCommandLineOption> &options, const QCommandLineOption
     // QCommandLineParser's own help wants an application object; this is
     // read before there is one.
     QString text = QStringLiteral("Usage: omq [options] [chart files…]\n"
-                                  "       omq --export OUT [--size WxH] CHART.omq\n"
-                                  "       omq --export OUT [--size WxH] --name NAME --birth DATE --start DATE\n"
+                                  "       omq --export OUT [--size WxH] [--scale F] CHART.omq\n"
+                                  "       omq --export OUT [--size WxH] [--scale F] --name NAME --birth DATE\n"
+                                  "                        --start DATE\n"
                                   "       omq --calendar OUT.ics [--months N] [--alarm HH:MM] CHART.omq\n"
                                   "       omq --calendar OUT.ics [--months N] [--alarm HH:MM] --name NAME --birth DATE\n"
                                   "                              [--start DATE]\n"
@@ -39,8 +40,11 @@ QString usage(const QList<QCommandLineOption> &options, const QCommandLineOption
     text += QStringLiteral("\nWith --export the chart is drawn into OUT without a window or a display,\n"
                            "as a chart window of that size shows it, and the program ends: status 0\n"
                            "when OUT was written, 1 with a message otherwise (OUT is then left as it\n"
-                           "was). Example:\n"
-                           "  omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01\n");
+                           "was). With --scale F a .png is what a screen of F times the density\n"
+                           "shows: F times the pixels each way, the labels and curves drawn as sharp\n"
+                           "as that screen draws them. Examples:\n"
+                           "  omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01\n"
+                           "  omq --export ann.png --size 960x540 --scale 2 ann.omq\n");
     text += QStringLiteral("\nWith --calendar the chart's critical days, peaks and lows and the days all\n"
                            "three cycles are high or low, over the months from its first day, go into\n"
                            "OUT as an iCalendar file (RFC 5545) that calendar programs import; a later\n"
@@ -83,6 +87,10 @@ CommandLine parseCommandLine(int argc, char **argv)
                                   QStringLiteral("With --export: the chart's size in pixels (points for .svg and .pdf), "
                                                  "from 21x1 to 16384x16384; 414x184 if not given."),
                                   "WxH");
+    const QCommandLineOption scale("scale",
+                                   QStringLiteral("With --export to a .png: the picture's device pixel ratio, from 1 to 4 "
+                                                  "(such as 2 or 1.5), F times the size's pixels; 1 if not given."),
+                                   "F");
     const QCommandLineOption name("name", QStringLiteral("With --export or --calendar: the person's name, instead of a chart file."),
                                   "NAME");
     const QCommandLineOption birth("birth", QStringLiteral("With --export or --calendar: the date of birth, as yyyy-mm-dd."), "DATE");
@@ -98,7 +106,7 @@ CommandLine parseCommandLine(int argc, char **argv)
         "N");
     const QCommandLineOption alarm(
         "alarm", QStringLiteral("With --calendar: a reminder at this time of each event's day, as HH:MM."), "HH:MM");
-    const QList<QCommandLineOption> options{help, version, exportTo, size, name, birth, start, calendarTo, months, alarm};
+    const QList<QCommandLineOption> options{help, version, exportTo, size, scale, name, birth, start, calendarTo, months, alarm};
     parser.addOptions(options);
 
     // Reminders at login: a mode of its own.
@@ -149,6 +157,7 @@ CommandLine parseCommandLine(int argc, char **argv)
     };
     result.exportTo = take(exportTo);
     result.size = take(size);
+    result.scale = take(scale);
     result.name = take(name);
     result.birth = take(birth);
     result.start = take(start);
@@ -170,11 +179,12 @@ CommandLine parseCommandLine(int argc, char **argv)
     for (const QCommandLineOption *option : {&months, &alarm})
         if (!result.calendarTo && parser.isSet(*option))
             return refuse(formatMessage(msg::OptionNeedsCalendar, nameOf(option)));
-    if (result.calendarTo && parser.isSet(size))
-        return refuse(formatMessage(msg::OptionNeedsExport, nameOf(&size)));
+    for (const QCommandLineOption *option : {&size, &scale})
+        if (result.calendarTo && parser.isSet(*option))
+            return refuse(formatMessage(msg::OptionNeedsExport, nameOf(option)));
 
     if (!result.exportTo && !result.calendarTo) {
-        for (const QCommandLineOption *option : {&size, &name, &birth, &start})
+        for (const QCommandLineOption *option : {&size, &scale, &name, &birth, &start})
             if (parser.isSet(*option))
                 return refuse(formatMessage(msg::OptionNeedsExport, nameOf(option)));
     }

@@ -14,6 +14,7 @@ struct CommandLine {
     // --export and what goes with it, as typed; unset when not given.
     std::optional<QString> exportTo;
     std::optional<QString> size;
+    std::optional<QString> scale;
     std::optional<QString> name;
     std::optional<QString> birth;
     std::optional<QString> start;

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -88,6 +89,14 @@ void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)
     const PictureType type = pictureTypeOf(QFile::encodeName(out).toStdString());
     const PictureSize size =
         commandLine.size ? parsePictureSize(commandLine.size->toStdString()) : kDesignPictureSize;
+    std::optional<qreal> scale;
+    if (commandLine.scale) {
+        scale = parsePictureScale(commandLine.scale->toStdString());
+        // Vectors have no pixels to scale.
+        if (type != PictureType::Png)
+            throw Error(msg::ScaleNeedsPng);
+        scaledPictureSize(size, *scale);
+    }
 
     TMDIChild chart;
     if (byName) {
@@ -111,7 +120,7 @@ void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)
     chart.resize(box + QSize(4, 4));
     chart.show();
     chart.resize(chart.size() + box - chart.PaintBox1->size());
-    const QByteArray bytes = chartPictureFile(&chart, type);
+    const QByteArray bytes = chartPictureFile(&chart, type, scale);
     try {
         writePictureFile(out, bytes);
     } catch (const IoError &e) {
@@ -141,10 +150,21 @@ int RunExport(const CommandLine &commandLine, int &argc, char **argv)
     FontConfiguration fonts;
     qInstallMessageHandler(quietMessages);
     // Never a window on any screen, nor a display needed: the offscreen
-    // platform, at one device pixel per pixel.
+    // platform, at one device pixel per pixel unless a scale is asked for.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+    for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                                "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI"})
         qunsetenv(scaling);
+    // At a scale, the screen of that density: the window is laid out and
+    // drawn there as on any such screen, frame and all. A scale refused here
+    // is said below, once it can be said in the user's language.
+    if (commandLine.scale) {
+        try {
+            parsePictureScale(commandLine.scale->toStdString());
+            qputenv("QT_SCALE_FACTOR", commandLine.scale->toLatin1());
+        } catch (const Error &) {
+        }
+    }
     QApplication app(argc, argv);
     // Qt hands the configuration back as the application goes: the reading
     // must be over by then, also when the export stopped early.

@@ -83,6 +83,11 @@ inline const char *const UnknownPictureType =
     OMQ_TRANSLATE_NOOP("Messages", "'%s' has no picture type: end its name in .png, .svg or .pdf");
 inline const char *const InvalidPictureSize = OMQ_TRANSLATE_NOOP(
     "Messages", "'%s' is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384");
+inline const char *const InvalidPictureScale = OMQ_TRANSLATE_NOOP(
+    "Messages", "'%s' is not a valid scale: give a number from 1 to 4, such as 2 or 1.5");
+inline const char *const ScaledPictureTooLarge = OMQ_TRANSLATE_NOOP(
+    "Messages", "At this scale the picture would be %s pixels: give a smaller size or scale, up to 16384 pixels a side");
+inline const char *const ScaleNeedsPng = OMQ_TRANSLATE_NOOP("Messages", "--scale works only with a .png picture");
 inline const char *const ExportNeedsChart =
     OMQ_TRANSLATE_NOOP("Messages", "--export needs a chart file, or --name, --birth and --start");
 inline const char *const ExportOneChart =

@@ -3,6 +3,8 @@
 #include "errors.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 namespace omq {
 
@@ -67,6 +69,33 @@ PictureSize parsePictureSize(const std::string &text)
             return size;
     }
     throw Error(msg::InvalidPictureSize, text);
+}
+
+double parsePictureScale(const std::string &text)
+{
+    // Digits, then a point and digits if at all: no sign, exponent, "nan"
+    // or "inf", which the number reader would take.
+    const auto point = text.find('.');
+    const std::size_t whole = point == std::string::npos ? text.size() : point;
+    const bool wellFormed =
+        allDigits(text, 0, whole) && (point == std::string::npos || allDigits(text, point + 1, text.size() - point - 1));
+    double scale = 0;
+    if (wellFormed) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+        if (error == std::errc() && end == text.data() + text.size() && scale >= kSmallestPictureScale
+            && scale <= kLargestPictureScale)
+            return scale;
+    }
+    throw Error(msg::InvalidPictureScale, text);
+}
+
+PictureSize scaledPictureSize(PictureSize size, double scale)
+{
+    // As QSizeF::toSize() rounds, half away from zero.
+    const double width = std::round(size.width * scale), height = std::round(size.height * scale);
+    if (width > kLargestPictureSide || height > kLargestPictureSide)
+        throw Error(msg::ScaledPictureTooLarge, std::to_string(long(width)) + "x" + std::to_string(long(height)));
+    return {int(width), int(height)};
 }
 
 DateValue parseIsoDate(const std::string &text)

@@ -32,6 +32,20 @@ constexpr int kLargestPictureSide = 16384;
 // omq::Error for another form or a size outside the limits above.
 PictureSize parsePictureSize(const std::string &text);
 
+// The device pixel ratio a picture is drawn at: 1 draws a pixel per pixel
+// of the chart window.
+constexpr double kSmallestPictureScale = 1;
+constexpr double kLargestPictureScale = 4;
+
+// A decimal number such as "2" or "1.5" (a point, whatever the locale),
+// from kSmallestPictureScale to kLargestPictureScale. Throws omq::Error for
+// another form or a number outside.
+double parsePictureScale(const std::string &text);
+
+// The picture's pixels at a scale, rounded as Qt rounds a scaled size.
+// Throws omq::Error when a side comes to more than kLargestPictureSide.
+PictureSize scaledPictureSize(PictureSize size, double scale);
+
 // The years a date may have on the command line, as in the data entry
 // dialog.
 constexpr int kFirstYear = 1601;

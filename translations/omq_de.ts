@@ -143,6 +143,18 @@
         <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
         <translation>&apos;%s&apos; ist keine Spanne: geben Sie 7, 14, 30, 60, 90, 180 oder 365 Tage an</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid scale: give a number from 1 to 4, such as 2 or 1.5</source>
+        <translation>„%s“ ist kein gültiger Maßstab: Geben Sie eine Zahl von 1 bis 4 an, etwa 2 oder 1.5</translation>
+    </message>
+    <message>
+        <source>At this scale the picture would be %s pixels: give a smaller size or scale, up to 16384 pixels a side</source>
+        <translation>In diesem Maßstab hätte das Bild %s Pixel: Geben Sie eine kleinere Größe oder einen kleineren Maßstab an, höchstens 16384 Pixel je Seite</translation>
+    </message>
+    <message>
+        <source>--scale works only with a .png picture</source>
+        <translation>--scale ist nur bei einem .png-Bild möglich</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
@@ -252,6 +264,10 @@
     <message>
         <source>Export Chart</source>
         <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>PNG s&amp;cale:</source>
+        <translation>PNG-&amp;Maßstab:</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,18 @@
         <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
         <translation>&apos;%s&apos; no es un intervalo: indique 7, 14, 30, 60, 90, 180 o 365 días</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid scale: give a number from 1 to 4, such as 2 or 1.5</source>
+        <translation>«%s» no es una escala válida: indique un número de 1 a 4, como 2 o 1.5</translation>
+    </message>
+    <message>
+        <source>At this scale the picture would be %s pixels: give a smaller size or scale, up to 16384 pixels a side</source>
+        <translation>A esta escala la imagen tendría %s píxeles: indique un tamaño o una escala menores, hasta 16384 píxeles por lado</translation>
+    </message>
+    <message>
+        <source>--scale works only with a .png picture</source>
+        <translation>--scale solo funciona con una imagen .png</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
@@ -252,6 +264,10 @@
     <message>
         <source>Export Chart</source>
         <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>PNG s&amp;cale:</source>
+        <translation>&amp;Escala del PNG:</translation>
     </message>
 </context>
 <context>

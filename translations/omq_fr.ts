@@ -143,6 +143,18 @@
         <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
         <translation>« %s » n&apos;est pas une durée : indiquez 7, 14, 30, 60, 90, 180 ou 365 jours</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid scale: give a number from 1 to 4, such as 2 or 1.5</source>
+        <translation>«&#xa0;%s&#xa0;» n&apos;est pas une échelle valide&#xa0;: indiquez un nombre de 1 à 4, par exemple 2 ou 1.5</translation>
+    </message>
+    <message>
+        <source>At this scale the picture would be %s pixels: give a smaller size or scale, up to 16384 pixels a side</source>
+        <translation>À cette échelle, l&apos;image ferait %s pixels&#xa0;: indiquez une taille ou une échelle plus petite, jusqu&apos;à 16384 pixels de côté</translation>
+    </message>
+    <message>
+        <source>--scale works only with a .png picture</source>
+        <translation>--scale ne fonctionne qu&apos;avec une image .png</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
@@ -252,6 +264,10 @@
     <message>
         <source>Export Chart</source>
         <translation>Exporter le graphique</translation>
+    </message>
+    <message>
+        <source>PNG s&amp;cale:</source>
+        <translation>É&amp;chelle du PNG&#xa0;:</translation>
     </message>
 </context>
 <context>

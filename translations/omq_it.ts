@@ -143,6 +143,18 @@
         <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
         <translation>&apos;%s&apos; non è un intervallo: indicare 7, 14, 30, 60, 90, 180 o 365 giorni</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid scale: give a number from 1 to 4, such as 2 or 1.5</source>
+        <translation>«%s» non è una scala valida: indica un numero da 1 a 4, ad esempio 2 o 1.5</translation>
+    </message>
+    <message>
+        <source>At this scale the picture would be %s pixels: give a smaller size or scale, up to 16384 pixels a side</source>
+        <translation>A questa scala l&apos;immagine sarebbe di %s pixel: indica una dimensione o una scala minore, fino a 16384 pixel per lato</translation>
+    </message>
+    <message>
+        <source>--scale works only with a .png picture</source>
+        <translation>--scale funziona solo con un&apos;immagine .png</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
@@ -252,6 +264,10 @@
     <message>
         <source>Export Chart</source>
         <translation>Esporta grafico</translation>
+    </message>
+    <message>
+        <source>PNG s&amp;cale:</source>
+        <translation>S&amp;cala del PNG:</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,18 @@
         <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
         <translation>&apos;%s&apos; は期間ではありません: 7、14、30、60、90、180、365 日のいずれかを指定してください</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid scale: give a number from 1 to 4, such as 2 or 1.5</source>
+        <translation>「%s」は有効な倍率ではありません。2 や 1.5 のように、1 から 4 までの数を指定してください</translation>
+    </message>
+    <message>
+        <source>At this scale the picture would be %s pixels: give a smaller size or scale, up to 16384 pixels a side</source>
+        <translation>この倍率では画像が %s ピクセルになります。一辺 16384 ピクセルまでになるよう、サイズか倍率を小さくしてください</translation>
+    </message>
+    <message>
+        <source>--scale works only with a .png picture</source>
+        <translation>--scale は .png 画像にしか使用できません</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
@@ -252,6 +264,10 @@
     <message>
         <source>Export Chart</source>
         <translation>グラフのエクスポート</translation>
+    </message>
+    <message>
+        <source>PNG s&amp;cale:</source>
+        <translation>PNG の倍率(&amp;C):</translation>
     </message>
 </context>
 <context>

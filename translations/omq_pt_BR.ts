@@ -143,6 +143,18 @@
         <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
         <translation>&apos;%s&apos; não é um período: informe 7, 14, 30, 60, 90, 180 ou 365 dias</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid scale: give a number from 1 to 4, such as 2 or 1.5</source>
+        <translation>“%s” não é uma escala válida: informe um número de 1 a 4, como 2 ou 1.5</translation>
+    </message>
+    <message>
+        <source>At this scale the picture would be %s pixels: give a smaller size or scale, up to 16384 pixels a side</source>
+        <translation>Nesta escala a imagem teria %s pixels: informe um tamanho ou uma escala menor, até 16384 pixels por lado</translation>
+    </message>
+    <message>
+        <source>--scale works only with a .png picture</source>
+        <translation>--scale só funciona com uma imagem .png</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
@@ -252,6 +264,10 @@
     <message>
         <source>Export Chart</source>
         <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>PNG s&amp;cale:</source>
+        <translation>&amp;Escala do PNG:</translation>
     </message>
 </context>
 <context>

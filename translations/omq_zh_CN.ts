@@ -143,6 +143,18 @@
         <source>&apos;%s&apos; is not a span: give 7, 14, 30, 60, 90, 180 or 365 days</source>
         <translation>“%s”不是时间跨度：请给出 7、14、30、60、90、180 或 365 天</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid scale: give a number from 1 to 4, such as 2 or 1.5</source>
+        <translation>“%s”不是有效的缩放比例：请给出 1 到 4 之间的数，例如 2 或 1.5</translation>
+    </message>
+    <message>
+        <source>At this scale the picture would be %s pixels: give a smaller size or scale, up to 16384 pixels a side</source>
+        <translation>按此缩放比例，图片将为 %s 像素：请给出更小的尺寸或缩放比例，每边最多 16384 像素</translation>
+    </message>
+    <message>
+        <source>--scale works only with a .png picture</source>
+        <translation>--scale 只能用于 .png 图片</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>
@@ -252,6 +264,10 @@
     <message>
         <source>Export Chart</source>
         <translation>导出图表</translation>
+    </message>
+    <message>
+        <source>PNG s&amp;cale:</source>
+        <translation>PNG 缩放比例(&amp;C):</translation>
     </message>
 </context>
 <context>

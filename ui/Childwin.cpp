@@ -347,7 +347,7 @@ void TMDIChild::ExportItemClick(QObject *)
     TExportDialog dialog;
     if (!dialog.Execute(this, PersonName))
         return;
-    omq::writePictureFile(dialog.FileName, omq::chartPictureFile(this, dialog.Type));
+    omq::writePictureFile(dialog.FileName, omq::chartPictureFile(this, dialog.Type, dialog.Scale));
 }
 
 void TMDIChild::PrintChartItemClick(QObject *)

@@ -90,6 +90,10 @@ private slots:
     void pictureType();
     void pictureSize_data();
     void pictureSize();
+    void pictureScale_data();
+    void pictureScale();
+    void scaledSize_data();
+    void scaledSize();
     void isoDate_data();
     void isoDate();
     void cycleValues();
@@ -173,6 +177,81 @@ void TestPicture::pictureSize()
     const PictureSize size = parsePictureSize(text.toStdString());
     QCOMPARE(size.width, width);
     QCOMPARE(size.height, height);
+}
+
+void TestPicture::pictureScale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("scale"); // 0: refused
+    QTest::newRow("1") << "1" << 1.0;
+    QTest::newRow("2") << "2" << 2.0;
+    QTest::newRow("4") << "4" << 4.0;
+    QTest::newRow("1.5") << "1.5" << 1.5;
+    QTest::newRow("1.25") << "1.25" << 1.25;
+    QTest::newRow("4.0") << "4.0" << 4.0;
+    QTest::newRow("leading zero") << "02" << 2.0;
+    QTest::newRow("0") << "0" << 0.0;
+    QTest::newRow("below 1") << "0.99" << 0.0;
+    QTest::newRow("5") << "5" << 0.0;
+    QTest::newRow("just above 4") << "4.001" << 0.0;
+    QTest::newRow("word") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("NaN") << "NaN" << 0.0;
+    QTest::newRow("infinity") << "inf" << 0.0;
+    QTest::newRow("unit") << "2x" << 0.0;
+    QTest::newRow("comma") << "1,5" << 0.0;
+    QTest::newRow("exponent") << "2e0" << 0.0;
+    QTest::newRow("sign") << "+2" << 0.0;
+    QTest::newRow("negative") << "-2" << 0.0;
+    QTest::newRow("point first") << ".5" << 0.0;
+    QTest::newRow("point last") << "2." << 0.0;
+    QTest::newRow("two points") << "1.2.5" << 0.0;
+    QTest::newRow("blank after") << "2 " << 0.0;
+    QTest::newRow("very long") << "2" + QString(400, '0') << 0.0;
+}
+
+void TestPicture::pictureScale()
+{
+    QFETCH(QString, text);
+    QFETCH(double, scale);
+    if (scale == 0) {
+        QCOMPARE(errorOf([&] { parsePictureScale(text.toStdString()); }),
+                 QString("'%1' is not a valid scale: give a number from 1 to 4, such as 2 or 1.5").arg(text));
+        return;
+    }
+    QCOMPARE(parsePictureScale(text.toStdString()), scale);
+}
+
+void TestPicture::scaledSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("scaled"); // empty: refused
+    QTest::newRow("design size at 2") << QSize(414, 184) << 2.0 << QSize(828, 368);
+    QTest::newRow("design size at 1.5") << QSize(414, 184) << 1.5 << QSize(621, 276);
+    // Halves round up, as Qt sizes a grab.
+    QTest::newRow("odd size at 1.5") << QSize(415, 1) << 1.5 << QSize(623, 2);
+    QTest::newRow("largest at 1") << QSize(16384, 16384) << 1.0 << QSize(16384, 16384);
+    QTest::newRow("largest at 4") << QSize(4096, 21) << 4.0 << QSize(16384, 84);
+    QTest::newRow("a pixel too wide at 4") << QSize(4097, 21) << 4.0 << QSize();
+    QTest::newRow("too high at 1.5") << QSize(100, 10923) << 1.5 << QSize();
+}
+
+void TestPicture::scaledSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(QSize, scaled);
+    const PictureSize given{size.width(), size.height()};
+    if (scaled.isEmpty()) {
+        const QString wide = QString("%1x%2").arg(std::lround(size.width() * scale)).arg(std::lround(size.height() * scale));
+        QCOMPARE(errorOf([&] { scaledPictureSize(given, scale); }),
+                 "At this scale the picture would be " + wide
+                     + " pixels: give a smaller size or scale, up to 16384 pixels a side");
+        return;
+    }
+    const PictureSize result = scaledPictureSize(given, scale);
+    QCOMPARE(QSize(result.width, result.height), scaled);
 }
 
 void TestPicture::isoDate_data()

@@ -5,6 +5,7 @@
 #include "TestKit.h"
 #include "datevalue.h"
 
+#include <QBackingStore>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -70,6 +71,8 @@ private slots:
     void helpListsTheOptions();
     void pngIsWhatAWindowShows_data();
     void pngIsWhatAWindowShows();
+    void scaledPngIsWhatAScaledWindowShows_data();
+    void scaledPngIsWhatAScaledWindowShows();
     void vectorFiles_data();
     void vectorFiles();
     void needsNoDisplay_data();
@@ -91,10 +94,12 @@ void TestCommandLine::helpListsTheOptions()
     const Outcome o = runOmq({"--help"}, env_->folder.path());
     QCOMPARE(o.status, 0);
     QCOMPARE(o.err, QString());
-    for (const char *option : {"--export <OUT>", "--size <WxH>", "--name <NAME>", "--birth <DATE>", "--start <DATE>",
-                               "omq --export OUT [--size WxH] CHART.omq",
-                               "omq --export OUT [--size WxH] --name NAME --birth DATE --start DATE",
+    for (const char *option : {"--export <OUT>", "--size <WxH>", "--scale <F>", "--name <NAME>", "--birth <DATE>",
+                               "--start <DATE>", "omq --export OUT [--size WxH] [--scale F] CHART.omq",
+                               "omq --export OUT [--size WxH] [--scale F] --name NAME --birth DATE\n"
+                               "                        --start DATE\n",
                                "omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01",
+                               "omq --export ann.png --size 960x540 --scale 2 ann.omq",
                                "--calendar <OUT>", "--months <N>", "--alarm <HH:MM>",
                                "omq --calendar OUT.ics [--months N] [--alarm HH:MM] CHART.omq",
                                "omq --calendar OUT.ics [--months N] [--alarm HH:MM] --name NAME --birth DATE",
@@ -139,6 +144,10 @@ void TestCommandLine::pngIsWhatAWindowShows_data()
     QTest::newRow("name with accents")
         << QStringList{"--name", "Zoë Ærø", "--birth", "1990-02-28", "--start", "2000-01-01"} << "" << QSize(414, 184)
         << "Zoë Ærø" << omq::encodeDate(2000, 1, 1) << 3594 << false;
+    QTest::newRow("scale 1") << (dude + QStringList{"--scale", "1"}) << "" << QSize(414, 184) << "Dude" << may1 << 20194
+                             << false;
+    QTest::newRow("scale 1.0, chart file") << QStringList{"--scale", "1.0", "chart.omq"} << "" << QSize(414, 184) << "Dude"
+                                           << may1 << 12345 << false;
     // Scripts get the plain chart whatever the user turned on in the menu.
     QTest::newRow("reading options on") << dude << "" << QSize(414, 184) << "Dude" << may1 << 20194 << true;
 }
@@ -182,6 +191,49 @@ void TestCommandLine::pngIsWhatAWindowShows()
     QVERIFY(!shown.isNull());
     QVERIFY2(firstDifference(exported, shown).isEmpty(), qPrintable(firstDifference(exported, shown)));
     QCOMPARE(everything(env_->folder.path()), QStringList({"chart.omq", "out.png"}));
+}
+
+void TestCommandLine::scaledPngIsWhatAScaledWindowShows_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("design size") << QSize(414, 184) << "Dude";
+    QTest::newRow("1000 x 500") << QSize(1000, 500) << "Dude";
+    // Odd sides: at 1.5 a half pixel, rounded as grab() rounds it.
+    QTest::newRow("415 x 185") << QSize(415, 185) << "Zoë Ærø";
+    QTest::newRow("21 x 60") << QSize(21, 60) << "Dude";
+}
+
+void TestCommandLine::scaledPngIsWhatAScaledWindowShows()
+{
+    // Run with QT_SCALE_FACTOR set: the program, asked for this process's
+    // ratio, draws what a window here shows, pixel for pixel.
+    const qreal scale = qApp->devicePixelRatio();
+    if (scale == 1)
+        QSKIP("needs a scale other than 1 (QT_SCALE_FACTOR)");
+    QFETCH(QSize, box);
+    QFETCH(QString, name);
+    const Outcome o = runOmq({"--export", "out.png", "--scale", QString::number(scale), "--size",
+                              QString("%1x%2").arg(box.width()).arg(box.height()), "--name", name, "--birth", "1969-01-16",
+                              "--start", "2024-05-01"},
+                             env_->folder.path());
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.status, 0);
+    const QImage exported(env_->folder.filePath("out.png"));
+    QCOMPARE(exported.size(), (QSizeF(box) * scale).toSize());
+
+    auto chart = shownChart(box, 20194, omq::encodeDate(2024, 5, 1), name);
+    const QImage grabbed = chart->Panel1->grab(chart->PaintBox1->geometry()).toImage();
+    QCOMPARE(grabbed.devicePixelRatio(), scale);
+    QVERIFY2(firstDifference(exported, grabbed).isEmpty(), qPrintable(firstDifference(exported, grabbed)));
+    // Also what the screen itself holds, where the box lies on whole pixels.
+    QWidget *window = chart->window();
+    const QPointF at = QPointF(chart->PaintBox1->mapTo(window, QPoint())) * scale;
+    if (at == at.toPoint() && window->backingStore()) {
+        const QImage &store = *static_cast<QImage *>(window->backingStore()->paintDevice());
+        const QImage shown = store.copy(QRect(at.toPoint(), exported.size()));
+        QVERIFY2(firstDifference(exported, shown).isEmpty(), qPrintable("on screen: " + firstDifference(exported, shown)));
+    }
 }
 
 void TestCommandLine::vectorFiles_data()
@@ -327,6 +379,24 @@ void TestCommandLine::badInput_data()
     const QString size = "omq: '%1' is not a valid size: give width x height, such as 414x184, from 21x1 to 16384x16384.";
     for (const char *bad : {"20x100", "21x0", "16385x10", "100x16385", "414 x 184", "big"})
         QTest::addRow("size %s", bad) << exportTo("out.png", ann + QStringList{"--size", bad}) << size.arg(bad);
+    const QString scale = "omq: '%1' is not a valid scale: give a number from 1 to 4, such as 2 or 1.5.";
+    for (const char *bad : {"0", "5", "abc", "NaN", "2x", "", "-1", "1,5"})
+        QTest::addRow("scale '%s'", bad) << exportTo("out.png", ann + QStringList{"--scale", bad}) << scale.arg(bad);
+    QTest::newRow("bad scale keeps an earlier file") << exportTo("old.png", ann + QStringList{"--scale", "4.5"})
+                                                     << scale.arg("4.5");
+    QTest::newRow("scale with escape codes") << exportTo("out.png", ann + QStringList{"--scale", "2\x1b[2J"})
+                                             << scale.arg("2\\x1b[2J");
+    QTest::newRow("missing scale") << exportTo("out.png", ann + QStringList{"--scale"})
+                                   << "omq: Missing value after '--scale'. Try 'omq --help'.";
+    for (const char *type : {"svg", "pdf"})
+        QTest::addRow("scale of a .%s", type) << exportTo(QString("out.") + type, ann + QStringList{"--scale", "2"})
+                                              << "omq: --scale works only with a .png picture.";
+    QTest::newRow("scaled beyond the largest picture")
+        << exportTo("old.png", ann + QStringList{"--size", "8193x100", "--scale", "2"})
+        << "omq: At this scale the picture would be 16386x200 pixels: give a smaller size or scale, up to 16384 pixels a "
+           "side.";
+    QTest::newRow("scale without export") << QStringList{"--scale", "2", "chart.omq"}
+                                          << "omq: --scale works only with --export.";
     QTest::newRow("missing folder") << exportTo("nofolder/out.png", ann) << "omq: nofolder/out.png: Invalid filename.";
     QTest::newRow("a folder as the output") << exportTo("folder.png", ann) << "omq: folder.png: File access denied.";
     QTest::newRow("no chart") << exportTo("out.png", {})
@@ -433,6 +503,8 @@ void TestCommandLine::badInput_data()
                                             << "omq: --alarm works only with --calendar.";
     QTest::newRow("months with export") << exportTo("out.png", ann + QStringList{"--months", "3"})
                                         << "omq: --months works only with --calendar.";
+    QTest::newRow("scale with calendar") << calendar("out.ics", annBorn + QStringList{"--scale", "2"})
+                                         << "omq: --scale works only with --export.";
     QTest::newRow("size with calendar") << calendar("out.ics", annBorn + QStringList{"--size", "100x100"})
                                         << "omq: --size works only with --export.";
     QTest::newRow("export and calendar") << (exportTo("out.png", ann) + QStringList{"--calendar", "out.ics"})

@@ -59,6 +59,37 @@ QString exportThroughDialog(TMDIChild *chart, const QString &name, int filter = 
     return script.seen().startsWith("ExportDialog") ? error : QString("<dialog not driven>");
 }
 
+// Picks the item of a combo box with this text from the keyboard, as a user
+// does; false when there is none.
+bool pickFromKeyboard(QComboBox *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    while (box->currentText() != text && box->currentIndex() < box->count() - 1)
+        QTest::keyClick(box, Qt::Key_Down);
+    return box->currentText() == text;
+}
+
+// What omq --export draws at a scale: the chart of shownChart(box, 20194,
+// 1 May 2024, "Ann") in a window on a screen of that density.
+QImage exportedAtScale(const QString &folder, const QSize &box, const QString &scale)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+        env.remove(name);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(folder);
+    p.start(OMQ_PROGRAM, {"--export", "window.png", "--scale", scale, "--size",
+                          QString("%1x%2").arg(box.width()).arg(box.height()), "--name", "Ann", "--birth", "1969-01-16",
+                          "--start", "2024-05-01"});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    const QImage picture(folder + "/window.png");
+    QFile::remove(folder + "/window.png");
+    return picture;
+}
+
 // A chart window in the main window whose paint box is box, labels at rest.
 TMDIChild *mdiChart(const QSize &box, const QString &name = "Ann")
 {
@@ -95,6 +126,9 @@ private slots:
     void copyShortcut();
     void exportPngIsWhatTheWindowShows_data();
     void exportPngIsWhatTheWindowShows();
+    void exportPngAtAScale_data();
+    void exportPngAtAScale();
+    void exportScaleIsForPngOnly();
     void exportVectors_data();
     void exportVectors();
     void exportTypes_data();
@@ -250,6 +284,91 @@ void TestShare::exportPngIsWhatTheWindowShows()
     QVERIFY2(firstDifference(exported, shown).isEmpty(), qPrintable(firstDifference(exported, shown)));
     // Nothing else is left in the folder: no temporary file.
     QCOMPARE(QDir(env_->folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.png"});
+}
+
+void TestShare::exportPngAtAScale_data()
+{
+    QTest::addColumn<QString>("scale"); // as --scale takes it
+    QTest::addColumn<QSize>("box");
+    QTest::newRow("2, design size") << "2" << QSize(414, 184);
+    QTest::newRow("2, odd size") << "2" << QSize(415, 185);
+    QTest::newRow("1.5, design size") << "1.5" << QSize(414, 184);
+    QTest::newRow("1.5, odd size") << "1.5" << QSize(415, 185);
+    QTest::newRow("4, 300 x 150") << "4" << QSize(300, 150);
+}
+
+void TestShare::exportPngAtAScale()
+{
+    QFETCH(QString, scale);
+    QFETCH(QSize, box);
+    auto chart = shownChart(box, 20194, k1May2024, "Ann");
+    const QString file = env_->folder.filePath("chart.png");
+    QString error, picked;
+    ModalScript script;
+    script.on("ExportDialog", [&](QWidget *w) {
+        auto *scales = w->findChild<QComboBox *>("ScaleCombo");
+        auto *types = w->findChild<QComboBox *>("fileTypeCombo");
+        if (!scales || !types || !pickFromKeyboard(types, types->itemText(0))
+            || !pickFromKeyboard(scales, scale + QString::fromUtf8("×"))) {
+            w->close();
+            return;
+        }
+        picked = scales->currentText();
+        choose(file)(w);
+    });
+    script.on("ErrorBox", readMessage(&error));
+    chart->ExportItem->trigger();
+    QCOMPARE(script.seen().value(0), QString("ExportDialog"));
+    QCOMPARE(picked, scale + QString::fromUtf8("×"));
+    QCOMPARE(error, QString());
+    const QImage exported(file);
+    QCOMPARE(exported.size(), (QSizeF(box) * scale.toDouble()).toSize());
+
+    // Pixel for pixel what a window on a screen of that density shows, as
+    // the command line draws it.
+    QImage window = exportedAtScale(env_->folder.path(), box, scale);
+    QCOMPARE(window.size(), exported.size());
+    QImage drawn = exported;
+    if (scale.toDouble() != std::floor(scale.toDouble())) {
+        // There the frame of the window's panel reaches a device pixel into
+        // the box's top row and left column, which a picture drawn from a
+        // window at another ratio does not have.
+        const QRect inner = window.rect().adjusted(1, 1, 0, 0);
+        window = window.copy(inner);
+        drawn = drawn.copy(inner);
+    }
+    QVERIFY2(firstDifference(drawn, window).isEmpty(), qPrintable(firstDifference(drawn, window)));
+}
+
+void TestShare::exportScaleIsForPngOnly()
+{
+    // The scale is offered for PNG only, at the window's own ratio; an SVG
+    // chosen after picking a scale is the same drawing as without.
+    auto chart = shownChart(QSize(414, 184), 20194, k1May2024, "Ann");
+    bool forPng = false, forSvg = true;
+    QString untouched;
+    ModalScript script;
+    script.on("ExportDialog", [&](QWidget *w) {
+        auto *scales = w->findChild<QComboBox *>("ScaleCombo");
+        auto *types = w->findChild<QComboBox *>("fileTypeCombo");
+        if (!scales || !types || !pickFromKeyboard(types, types->itemText(0))) {
+            w->close();
+            return;
+        }
+        forPng = scales->isEnabled();
+        untouched = scales->currentText();
+        pickFromKeyboard(scales, QString::fromUtf8("3×"));
+        pickFromKeyboard(types, types->itemText(1));
+        forSvg = scales->isEnabled();
+        choose(env_->folder.filePath("scaled.svg"))(w);
+    });
+    chart->ExportItem->trigger();
+    QVERIFY(script.finished());
+    QVERIFY(forPng);
+    QVERIFY(!forSvg);
+    QCOMPARE(untouched, QString::fromUtf8("1×"));
+    QCOMPARE(exportThroughDialog(chart.get(), env_->folder.filePath("plain.svg"), 1), QString());
+    QCOMPARE(readAll(env_->folder.filePath("scaled.svg")), readAll(env_->folder.filePath("plain.svg")));
 }
 
 void TestShare::exportVectors_data()

@@ -8,9 +8,13 @@
 #include "textfile.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -18,7 +22,9 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace omq {
 
@@ -50,9 +56,9 @@ void drawVectors(QPainter &canvas, TMDIChild *chart, QString (*clean)(QString) =
     drawChart(canvas, box, chart->chartData(), labels, chart->chartOptions());
 }
 
-QByteArray pngOf(TMDIChild *chart)
+QByteArray pngOf(TMDIChild *chart, std::optional<qreal> scale)
 {
-    const QByteArray bytes = pngBytes(chartPicture(chart));
+    const QByteArray bytes = pngBytes(chartPicture(chart, scale));
     if (bytes.isEmpty())
         throw Error(msg::PictureTooLarge);
     return bytes;
@@ -130,21 +136,38 @@ namespace {
 // What the dialog remembers while the program runs.
 QString lastFolder;
 PictureType lastType = PictureType::Png;
+
+// The scales offered: those of common screens, and up to four times.
+constexpr std::array<qreal, 6> kScales = {1, 1.25, 1.5, 2, 3, 4};
 } // namespace
 
-QImage chartPicture(TMDIChild *chart)
+QImage chartPicture(TMDIChild *chart, std::optional<qreal> scale)
 {
     chart->settleLabels();
-    const QImage picture = chart->Panel1->grab(chart->PaintBox1->geometry()).toImage();
+    const QRect box = chart->PaintBox1->geometry();
+    QImage picture;
+    if (!scale || *scale == chart->Panel1->devicePixelRatioF()) {
+        picture = chart->Panel1->grab(box).toImage();
+    } else {
+        // As grab() draws at the window's own ratio, at this one: the labels
+        // and the curves' blocks scale as on a screen of that density.
+        const PictureSize pixels = scaledPictureSize({box.width(), box.height()}, *scale);
+        picture = QImage(pixels.width, pixels.height, QImage::Format_ARGB32_Premultiplied);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(*scale);
+            picture.fill(Qt::transparent);
+            chart->Panel1->render(&picture, QPoint(), QRegion(box), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
     if (picture.isNull())
         throw Error(msg::PictureTooLarge);
     return picture;
 }
 
-QByteArray chartPictureFile(TMDIChild *chart, PictureType type)
+QByteArray chartPictureFile(TMDIChild *chart, PictureType type, std::optional<qreal> scale)
 {
     switch (type) {
-    case PictureType::Png: return pngOf(chart);
+    case PictureType::Png: return pngOf(chart, scale);
     case PictureType::Svg: return svgOf(chart);
     case PictureType::Pdf: return pdfOf(chart);
     }
@@ -199,9 +222,32 @@ bool TExportDialog::Execute(QWidget *parent, const QString &personName)
     dialog.setDefaultSuffix(omq::extensionOf(omq::lastType));
     dialog.setDirectory(omq::lastFolder.isEmpty() ? QDir::currentPath() : omq::lastFolder);
     dialog.selectFile(omq::fileNameFor(personName) + '.' + omq::extensionOf(omq::lastType));
+    // Qt's own dialog, which has room for the scale.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto *scales = new QComboBox(&dialog);
+    scales->setObjectName("ScaleCombo");
+    const qreal own = parent ? parent->devicePixelRatioF() : 1;
+    std::vector<qreal> offered(omq::kScales.begin(), omq::kScales.end());
+    if (own >= omq::kSmallestPictureScale && own <= omq::kLargestPictureScale
+        && std::find(offered.begin(), offered.end(), own) == offered.end())
+        offered.insert(std::upper_bound(offered.begin(), offered.end(), own), own);
+    for (qreal scale : offered)
+        scales->addItem(QLocale().toString(scale) + QStringLiteral("×"), scale);
+    // Untouched, the picture is what the window shows.
+    scales->setCurrentIndex(std::max(0, int(scales->findData(own))));
+    scales->setEnabled(omq::lastType == PictureType::Png);
+    auto *scaleLabel = new QLabel(QObject::tr("PNG s&cale:"), &dialog);
+    scaleLabel->setObjectName("ScaleLabel");
+    scaleLabel->setBuddy(scales);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(scaleLabel, row, 0);
+        grid->addWidget(scales, row, 1);
+    }
     // Another filter renames the offered file to its extension.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
         const PictureType type = typeOfFilter(filter);
+        scales->setEnabled(type == PictureType::Png);
         dialog.setDefaultSuffix(omq::extensionOf(type));
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.size() != 1)
@@ -224,6 +270,7 @@ bool TExportDialog::Execute(QWidget *parent, const QString &personName)
         name += '.' + QString::fromLatin1(omq::extensionOf(Type));
     }
     FileName = name;
+    Scale = Type == PictureType::Png ? scales->currentData().toReal() : own;
     omq::lastFolder = QFileInfo(name).absolutePath();
     omq::lastType = Type;
     return true;

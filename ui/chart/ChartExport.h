@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class QPrinter;
 class QWidget;
 class TMDIChild;
@@ -15,12 +17,15 @@ class TMDIChild;
 namespace omq {
 
 // Exactly what the window shows in its paint box, labels included, once they
-// have come to rest. Throws omq::Error when there is no memory for it.
-QImage chartPicture(TMDIChild *chart);
+// have come to rest. With a scale, at that device pixel ratio instead of
+// the window's own: as a screen of that density would show the window, the
+// picture's size times the scale. Throws omq::Error when there is no memory
+// for it, or when a side would be more than kLargestPictureSide.
+QImage chartPicture(TMDIChild *chart, std::optional<qreal> scale = std::nullopt);
 
 // The chart as the bytes of a file: PNG holds the picture above; SVG and PDF
-// draw it as vectors at the same size, a pixel to a point.
-QByteArray chartPictureFile(TMDIChild *chart, PictureType type);
+// draw it as vectors at the same size, a pixel to a point, at any scale.
+QByteArray chartPictureFile(TMDIChild *chart, PictureType type, std::optional<qreal> scale = std::nullopt);
 
 // Replaces the file only once all bytes are written, leaving an earlier
 // file whole on failure. Throws IoError.
@@ -38,13 +43,18 @@ void printChart(QPrinter &printer, TMDIChild *chart);
 
 // Asks where to export a chart and as what. The type follows the name's
 // extension or, failing that, the chosen filter, whose extension the name
-// then gets. The dialog opens in the folder last exported to while the
-// program runs.
+// then gets. A PNG's scale is chosen below the type, the window's own
+// device pixel ratio unless changed, so that the picture is what the window
+// shows. The dialog opens in the folder and with the type last exported to
+// while the program runs.
 class TExportDialog {
 public:
-    // Offers a name made from the person's name.
+    // Offers a name made from the person's name, and the scales of the
+    // chart window's screen besides the usual ones.
     bool Execute(QWidget *parent, const QString &personName);
 
     QString FileName;
     omq::PictureType Type = omq::PictureType::Png;
+    // The device pixel ratio of a PNG; SVG and PDF have none.
+    qreal Scale = 1;
 };
