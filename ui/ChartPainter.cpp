@@ -1,5 +1,6 @@
 #include "ChartPainter.h"
 
+#include "ChartStrokes.h"
 #include "Locale.h"
 #include "curve.h"
 #include "curvepath.h"
@@ -85,6 +86,12 @@ void vectorLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
         canvas.drawLine(QLineF(cover.left(), c.y(), cover.left() + cover.width(), c.y()));
 }
 
+// The same line in whole device pixels (fillSnapped).
+void snappedLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
+{
+    fillSnapped(canvas, lineCover(x0, y0, x1, y1), Qt::black);
+}
+
 void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, int, int, int))
 {
     line(canvas, 10, H / 2, W - 10, H / 2);
@@ -111,19 +118,23 @@ void drawKnotPath(QPainter &canvas, const std::vector<CurveKnot> &knots, const Q
     canvas.drawPath(path);
 }
 
+// Pen width of the curves drawn as paths with Smooth Curves on.
+constexpr qreal kSmoothPen = 1.5;
+
 void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
 {
+    const qreal pen = options.smoothCurves ? kSmoothPen : 1;
     const auto &colours = curveColours(options);
     if (options.compare)
         for (std::size_t c = 0; c < 3; ++c)
             drawKnotPath(canvas, curveKnots(W, H, options.compareDays, kPeriods[c]),
-                         QPen(compareColour(colours[c]), 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+                         QPen(compareColour(colours[c]), pen, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
     for (std::size_t c = 0; c < 3; ++c)
         drawKnotPath(canvas, curveKnots(W, H, daysAlive, kPeriods[c]),
-                     QPen(colours[c], 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                     QPen(colours[c], pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (options.average)
         drawKnotPath(canvas, averageKnots(W, H, daysAlive),
-                     QPen(averageColour(options), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                     QPen(averageColour(options), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // An opaque label: its box, then its text in its font, sized in the box's
@@ -131,11 +142,16 @@ void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, cons
 void drawLabel(QPainter &canvas, const ChartLabel &label)
 {
     canvas.fillRect(label.box, label.background);
+    QRect text = label.box;
+    if (!label.sample.isEmpty()) {
+        drawLegendSample(canvas, label.box, label.sample);
+        text.setLeft(text.left() + kLegendSampleRoom);
+    }
     QFont font = label.font;
     font.setPointSizeF(label.pixelSize * 72 / canvas.device()->logicalDpiY());
     canvas.setFont(font);
     canvas.setPen(label.colour);
-    canvas.drawText(QRectF(label.box), int(label.alignment) | Qt::TextSingleLine, label.text);
+    canvas.drawText(QRectF(text), int(label.alignment) | Qt::TextSingleLine, label.text);
 }
 
 // Sets the single pixels of a curve, one per column. Where the painter
@@ -181,15 +197,20 @@ public:
     }
 
     // The points of a curve, one per column from firstColumn on; with dash
-    // above 0 only the first dash columns of every 2 x dash, a dashed curve.
+    // above 0 a dashed curve, its dashes dash pixels long along the curve
+    // (dashedCurvePoints).
     void set(const std::vector<int> &rows, int firstColumn, const QColor &colour, int dash = 0)
     {
-        const std::size_t n = rows.size();
-        const std::size_t length = dash > 0 ? std::size_t(dash) : n, step = dash > 0 ? 2 * length : n;
+        const std::vector<QPoint> dashed =
+            dash > 0 ? dashedCurvePoints(rows.data(), rows.size(), firstColumn, dash) : std::vector<QPoint>();
         const auto forEach = [&](auto &&point) {
-            for (std::size_t run = 0; run < n; run += step)
-                for (std::size_t i = run; i < std::min(run + length, n); ++i)
-                    point(firstColumn + int(i), rows[i]);
+            if (dash > 0) {
+                for (const QPoint &p : dashed)
+                    point(p.x(), p.y());
+                return;
+            }
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                point(firstColumn + int(i), rows[i]);
         };
         if (!image_) {
             if (scaled_) {
@@ -262,8 +283,9 @@ private:
     std::vector<QRect> clip_;
     std::vector<QPoint> points_;
 };
-// A vertical line at the first column of a day, as high as the vertical axis.
-void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, const QColor &colour)
+// A vertical line at the first column of a day, as high as the vertical
+// axis; snapped to whole device pixels as the axes are with Smooth Curves.
+void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, const QColor &colour, bool snap)
 {
     const int x = columnOfDay(day, W);
     if (!pixels) {
@@ -272,8 +294,30 @@ void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, c
         return;
     }
     const QRect cover = lineCover(x, 5, x, H - 5);
-    if (!cover.isEmpty())
+    if (cover.isEmpty())
+        return;
+    if (snap)
+        fillSnapped(canvas, cover, colour);
+    else
         pixels->rect(cover, colour);
+}
+
+// A small triangle pointing down onto the top of the vertical axis at
+// today's column, so that today shows also where its line falls on an axis
+// (a chart made today): 7 pixels wide, its point on the row above the axis.
+void drawTodayMark(QPainter &canvas, CurvePixels *pixels, int W, int day, const QColor &colour)
+{
+    const int x = columnOfDay(day, W);
+    constexpr int tip = 4;
+    if (!pixels) {
+        canvas.setPen(Qt::NoPen);
+        canvas.setBrush(colour);
+        const QPointF corners[3] = {{x - 3.0, tip - 3.0}, {x + 4.0, tip - 3.0}, {x + 0.5, tip + 1.0}};
+        canvas.drawPolygon(corners, 3);
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        pixels->rect(QRect(x - i, tip - i, 2 * i + 1, 1), colour);
 }
 
 // Rows a critical day's triangle takes, and the step to the next one above
@@ -318,9 +362,11 @@ void drawMarks(QPainter &canvas, CurvePixels *pixels, int W, int H, std::int32_t
     if (!hasCurvePoints(W))
         return;
     if (options.pointerDay >= 0 && options.pointerDay < 30)
-        drawDayLine(canvas, pixels, W, H, options.pointerDay, pointerColour());
-    if (options.todayDay >= 0 && options.todayDay < 30)
-        drawDayLine(canvas, pixels, W, H, options.todayDay, todayColour(options));
+        drawDayLine(canvas, pixels, W, H, options.pointerDay, pointerColour(), options.smoothCurves);
+    if (options.todayDay >= 0 && options.todayDay < 30) {
+        drawDayLine(canvas, pixels, W, H, options.todayDay, todayColour(options), options.smoothCurves);
+        drawTodayMark(canvas, pixels, W, options.todayDay, todayColour(options));
+    }
     if (options.criticalDays)
         drawCriticalMarks(canvas, pixels, W, H, daysAlive, curveColours(options));
 }
@@ -392,10 +438,21 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     const int W = box.width();
     const int H = box.height();
     if (!drawsVectors(canvas)) {
-        drawAxes(canvas, W, H);
+        if (options.smoothCurves)
+            drawAxesWith(canvas, W, H, snappedLineTo);
+        else
+            drawAxes(canvas, W, H);
         CurvePixels pixels(canvas, QRect(0, 0, W, H));
         drawMarks(canvas, &pixels, W, H, data.DaysAlive, options);
-        drawCurvePixels(pixels, W, H, data.DaysAlive, options);
+        if (options.smoothCurves) {
+            canvas.save();
+            canvas.setClipRect(QRect(QPoint(0, 0), box), Qt::IntersectClip);
+            canvas.setRenderHint(QPainter::Antialiasing);
+            drawCurvePaths(canvas, W, H, data.DaysAlive, options);
+            canvas.restore();
+        } else {
+            drawCurvePixels(pixels, W, H, data.DaysAlive, options);
+        }
         for (const ChartLabel &label : labels)
             drawLabel(canvas, label);
         return;

@@ -5,6 +5,7 @@
 #include "ChartExport.h"
 #include "ChartPainter.h"
 #include "ChartReading.h"
+#include "CompareLegend.h"
 #include "curve.h"
 #include "FileDialogs.h"
 #include "PlanningItems.h"
@@ -42,6 +43,7 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     PaintBox1->lower();
     // The average's legend entry shows with its curve.
     shape4->hide();
+    compareLegend_ = new TCompareLegend(Panel1, shape1);
     HintTracker::applyHints(this);
     connect(PaintBox1, &TPaintBox::OnPaint, this, [this](QObject *sender) { Handle([&] { PaintBox1Paint(sender); }); });
     // Clicked, the chart takes the focus, so that its shortcuts and menu key work.
@@ -83,7 +85,8 @@ QMenu *TMDIChild::ChartMenu()
         chartMenu_->addSeparator();
         chartMenu_->addAction(PrintChartItem);
         chartMenu_->addSeparator();
-        chartMenu_->addActions({ShowValuesItem, ShowTodayItem, ShowCriticalItem, ShowAverageItem, ColourBlindItem});
+        chartMenu_->addActions({ShowValuesItem, ShowTodayItem, ShowCriticalItem, ShowAverageItem, ColourBlindItem,
+                                SmoothCurvesItem});
         chartMenu_->addSeparator();
         chartMenu_->addMenu(CompareMenu());
         // Planning ahead: the days to come as a list and a calendar file.
@@ -166,8 +169,10 @@ void TMDIChild::CompareWith(TMDIChild *other)
     if (other)
         comparedGone_ = connect(other, &QObject::destroyed, this, [this] {
             compared_ = nullptr;
+            updateCompareLegend();
             PaintBox1->update();
         });
+    updateCompareLegend();
     PaintBox1->update();
 }
 
@@ -216,7 +221,8 @@ std::array<std::pair<QAction *, TPreferences::Option>, TPreferences::kOptionCoun
              {ShowTodayItem, TPreferences::ShowToday},
              {ShowCriticalItem, TPreferences::ShowCritical},
              {ShowAverageItem, TPreferences::ShowAverage},
-             {ColourBlindItem, TPreferences::ColourBlind}}};
+             {ColourBlindItem, TPreferences::ColourBlind},
+             {SmoothCurvesItem, TPreferences::SmoothCurves}}};
 }
 
 bool TMDIChild::option(TPreferences::Option which) const
@@ -243,6 +249,7 @@ void TMDIChild::optionsChanged()
     const bool values = option(TPreferences::ShowValues);
     PaintBox1->setToolTip(values ? QString() : options.colourBlind ? colourBlindHint : chartTip_);
 
+    updateCompareLegend();
     if (shape4->isHidden() == options.average) {
         shape4->setVisible(options.average);
         if (isVisible())
@@ -312,6 +319,7 @@ omq::ChartOptions TMDIChild::chartOptions() const
     options.criticalDays = option(TPreferences::ShowCritical);
     options.average = option(TPreferences::ShowAverage);
     options.colourBlind = option(TPreferences::ColourBlind);
+    options.smoothCurves = option(TPreferences::SmoothCurves);
     if (compared_) {
         options.compare = true;
         options.compareDays = omq::shiftedDayCount(DaysAlive, birthDelta());
@@ -494,7 +502,8 @@ QList<omq::ChartLabel> TMDIChild::chartLabels() const
         const qreal pixelSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * label->logicalDpiY() / 72;
         labels.append({label->geometry().translated(-origin), label->text(), font, pixelSize,
                        label->palette().color(label->foregroundRole()),
-                       label->palette().color(label->backgroundRole()), label->alignment()});
+                       label->palette().color(label->backgroundRole()), label->alignment(),
+                       label == compareLegend_ ? compareLegend_->Colours() : QList<QColor>()});
     }
     return labels;
 }
@@ -595,4 +604,25 @@ void TMDIChild::planLabels(int W, int H)
     place(shape3, shape1->width() + shape2->width() + 15, H - 15);
     if (!shape4->isHidden())
         place(shape4, shape1->width() + shape2->width() + shape3->width() + 20, H - 15);
+    if (!compareLegend_->isHidden()) {
+        // Clear of the legend and the other labels where they go now.
+        const int right = shape1->width() + shape2->width() + shape3->width() + 15
+                          + (shape4->isHidden() ? 0 : shape4->width() + 5);
+        QList<QRect> others;
+        for (const LabelPlace &p : std::as_const(pending_))
+            others.append(QRect(p.place, p.label->size()));
+        const auto entry = compareLegend_->PlaceIn(W, H - 15, right, others);
+        place(compareLegend_, entry.at.x(), entry.at.y(), entry.caption);
+    }
+}
+
+void TMDIChild::updateCompareLegend()
+{
+    const auto &colours = omq::curveColours(chartOptions());
+    const bool wasHidden = compareLegend_->isHidden();
+    compareLegend_->Follow(bool(compared_), comparedName(),
+                           {omq::compareColour(colours[0]), omq::compareColour(colours[1]),
+                            omq::compareColour(colours[2])});
+    if (wasHidden != compareLegend_->isHidden() && isVisible())
+        settleLabels();
 }

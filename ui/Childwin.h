@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class QActionGroup;
+class TCompareLegend;
 class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
@@ -127,6 +128,8 @@ private:
     // Follows the pointer with the line of the day under it.
     void followPointer();
     void fillCompareMenu();
+    // The compared person's legend entry follows the comparison and colours.
+    void updateCompareLegend();
     // Days from the compared person's birth date to this one's.
     std::int64_t birthDelta() const;
     QString comparedName() const;
@@ -139,6 +142,7 @@ private:
     QMenu *chartMenu_ = nullptr;
     QMenu *compareMenu_ = nullptr;
     QActionGroup *compareGroup_ = nullptr;
+    TCompareLegend *compareLegend_ = nullptr;
     int pointerDay_ = -1;
     QPointer<TMDIChild> compared_;
     QMetaObject::Connection comparedGone_;
