@@ -86,12 +86,6 @@ void vectorLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
         canvas.drawLine(QLineF(cover.left(), c.y(), cover.left() + cover.width(), c.y()));
 }
 
-// The same line in whole device pixels (fillSnapped).
-void snappedLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
-{
-    fillSnapped(canvas, lineCover(x0, y0, x1, y1), Qt::black);
-}
-
 void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, int, int, int))
 {
     line(canvas, 10, H / 2, W - 10, H / 2);
@@ -100,6 +94,17 @@ void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, 
         const int x = 10 + k * (W / 30);
         line(canvas, x, H / 2 + 5, x, H / 2 - 5);
     }
+}
+
+// The same lines in whole device pixels (fillSnapped), all at once.
+void drawSnappedAxes(QPainter &canvas, int W, int H)
+{
+    std::vector<QRect> covers{lineCover(10, H / 2, W - 10, H / 2), lineCover(10, 5, 10, H - 5)};
+    for (int k = 0; k < 30; ++k) {
+        const int x = 10 + k * (W / 30);
+        covers.push_back(lineCover(x, H / 2 + 5, x, H / 2 - 5));
+    }
+    fillSnapped(canvas, covers, Qt::black);
 }
 
 // A curve as one path of cubic segments through its knots.
@@ -240,6 +245,55 @@ public:
         });
     }
 
+    // A curve's path antialiased (strokeCoverage), each pixel blended as the
+    // painter blends a translucent colour over it, so that a picture drawn
+    // through the painter (a pixmap) has the same pixels. False where the
+    // painter does not scale both ways alike: the caller strokes the path.
+    bool stroke(const std::vector<CurveKnot> &knots, const QColor &colour, qreal pen, qreal dash, qreal gap)
+    {
+        if (image_ && image_->format() != QImage::Format_ARGB32) {
+            // The colour over nothing at each alpha, premultiplied as the
+            // painter takes a translucent QColor.
+            std::array<QRgb, 256> over;
+            for (int a = 0; a < 256; ++a)
+                over[std::size_t(a)] = qPremultiply(QRgba64::fromRgba(quint8(colour.red()), quint8(colour.green()),
+                                                                      quint8(colour.blue()), quint8(a)))
+                                           .toArgb32();
+            strokeCoverage(knots, scale_, origin_, pen, dash, gap, [&](int x, int top, const uchar *alpha, int rows) {
+                for (const QRect &r : clip_) {
+                    if (x < r.left() || x > r.right())
+                        continue;
+                    for (int y = std::max(top, r.top()); y <= std::min(top + rows - 1, r.bottom()); ++y) {
+                        const uchar a = alpha[y - top];
+                        if (!a)
+                            continue;
+                        QRgb &pixel = reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * bytesPerLine_)[x];
+                        pixel = a == 255 ? over[255] : blended(over[a], pixel);
+                    }
+                }
+            });
+            return true;
+        }
+        const QTransform t = canvas_.deviceTransform();
+        if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0)
+            return false;
+        // In device pixels.
+        canvas_.save();
+        canvas_.setWorldTransform(t.inverted() * canvas_.worldTransform());
+        QColor translucent = colour;
+        strokeCoverage(knots, t.m11(), QPointF(t.dx(), t.dy()), pen, dash, gap,
+                       [&](int x, int top, const uchar *alpha, int rows) {
+                           for (int i = 0; i < rows; ++i) {
+                               if (!alpha[i])
+                                   continue;
+                               translucent.setAlpha(alpha[i]);
+                               canvas_.fillRect(QRect(x, top + i, 1, 1), translucent);
+                           }
+                       });
+        canvas_.restore();
+        return true;
+    }
+
     // A filled rectangle, as the painter would fill it.
     void rect(const QRect &r, const QColor &colour)
     {
@@ -250,6 +304,18 @@ public:
     }
 
 private:
+    // A pixel under a premultiplied colour: the painter's own sum for a
+    // solid translucent fill.
+    static QRgb blended(QRgb over, QRgb under)
+    {
+        const uint rest = 255 - qAlpha(over);
+        uint rb = (under & 0xff00ff) * rest;
+        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        uint ag = ((under >> 8) & 0xff00ff) * rest;
+        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        return over + (ag | rb);
+    }
+
     // The device pixels that a logical rectangle covers, as the raster
     // engine rounds the edges of a filled rectangle.
     QRect block(const QRect &r) const
@@ -409,6 +475,34 @@ void drawCurvePixels(CurvePixels &pixels, int W, int H, std::int32_t daysAlive, 
 }
 } // namespace
 
+namespace {
+// The curves as antialiased paths with Smooth Curves, in the order of the
+// single pixels: a compared person's, dashed as a painter dashes a pen, the
+// three cycles, then their average.
+void drawCurveStrokes(QPainter &canvas, CurvePixels &pixels, int W, int H, std::int32_t daysAlive,
+                      const ChartOptions &options)
+{
+    const auto stroke = [&](const std::vector<CurveKnot> &knots, const QColor &colour, bool dashed) {
+        if (pixels.stroke(knots, colour, kSmoothPen, dashed ? 4 * kSmoothPen : 0, dashed ? 2 * kSmoothPen : 0))
+            return;
+        canvas.save();
+        canvas.setRenderHint(QPainter::Antialiasing);
+        drawKnotPath(canvas, knots,
+                     QPen(colour, kSmoothPen, dashed ? Qt::DashLine : Qt::SolidLine, dashed ? Qt::FlatCap : Qt::RoundCap,
+                          Qt::RoundJoin));
+        canvas.restore();
+    };
+    const auto &colours = curveColours(options);
+    if (options.compare)
+        for (std::size_t c = 0; c < 3; ++c)
+            stroke(curveKnots(W, H, options.compareDays, kPeriods[c]), compareColour(colours[c]), true);
+    for (std::size_t c = 0; c < 3; ++c)
+        stroke(curveKnots(W, H, daysAlive, kPeriods[c]), colours[c], false);
+    if (options.average)
+        stroke(averageKnots(W, H, daysAlive), averageColour(options), false);
+}
+} // namespace
+
 void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
 {
     CurvePixels pixels(canvas, QRect(0, 0, W, H));
@@ -439,7 +533,7 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     const int H = box.height();
     if (!drawsVectors(canvas)) {
         if (options.smoothCurves)
-            drawAxesWith(canvas, W, H, snappedLineTo);
+            drawSnappedAxes(canvas, W, H);
         else
             drawAxes(canvas, W, H);
         CurvePixels pixels(canvas, QRect(0, 0, W, H));
@@ -447,8 +541,7 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
         if (options.smoothCurves) {
             canvas.save();
             canvas.setClipRect(QRect(QPoint(0, 0), box), Qt::IntersectClip);
-            canvas.setRenderHint(QPainter::Antialiasing);
-            drawCurvePaths(canvas, W, H, data.DaysAlive, options);
+            drawCurveStrokes(canvas, pixels, W, H, data.DaysAlive, options);
             canvas.restore();
         } else {
             drawCurvePixels(pixels, W, H, data.DaysAlive, options);
