@@ -1,6 +1,7 @@
 // The cost of a whole chart paint beside the cost of its curve points by the
 // formula itself, one extended-precision sine each; and the paint with every
-// option of the chart's menu on beside the paint with all of them off; and a
+// option of the chart's menu on beside the paint with all of them off, and
+// with Smooth Curves alone on beside it; and a
 // century of one person's days ahead beside one chart's paint; and the rows
 // of all ten cycles beside those of the three, and a year's rows beside 30
 // days', at the same size.
@@ -83,12 +84,14 @@ void CycleRows(benchmark::State &state)
 // option of the chart's menu on, also today's line, the critical days'
 // marks, the average curve in the legend's fourth colour, and another
 // person's three curves to compare with.
-void paintChart(benchmark::State &state, bool options)
+// With smooth, Smooth Curves alone: the curves as antialiased paths.
+void paintChart(benchmark::State &state, bool options, bool smooth = false)
 {
     const int W = int(state.range(0)), H = int(state.range(1));
     for (auto option : {TPreferences::ShowValues, TPreferences::ShowToday, TPreferences::ShowCritical,
                         TPreferences::ShowAverage, TPreferences::ColourBlind})
         Application->Preferences().Set(option, options);
+    Application->Preferences().Set(TPreferences::SmoothCurves, smooth);
     TMDIChild::Today = [] { return 45413.0 + 12; };
     TMDIChild other;
     other.BirthDate = 45413 - 12345;
@@ -120,6 +123,11 @@ void WholePaint(benchmark::State &state)
 void AllOptions(benchmark::State &state)
 {
     paintChart(state, true);
+}
+
+void SmoothCurves(benchmark::State &state)
+{
+    paintChart(state, false, true);
 }
 
 // The events of 100 years for one person.
@@ -169,6 +177,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("CurveRows", CurveRows)->Args({W, H})->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark("WholePaint", WholePaint)->Args({W, H})->Unit(benchmark::kNanosecond);
         benchmark::RegisterBenchmark("AllOptions", AllOptions)->Args({W, H})->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark("SmoothCurves", SmoothCurves)->Args({W, H})->Unit(benchmark::kNanosecond);
     }
     benchmark::RegisterBenchmark("DayEvents", DayEvents)->Unit(benchmark::kNanosecond);
     // Cycles and spans: 3 or 10 cycles, over 30 or 365 days.
@@ -212,6 +221,13 @@ int main(int argc, char **argv)
         const std::string key = "/" + std::to_string(W) + "/" + std::to_string(H);
         const double off = reporter.cpu["WholePaint" + key], on = reporter.cpu["AllOptions" + key];
         std::printf("%4dx%-7d %10.3f ms %10.3f ms %8.2f   ratio <= 1.5\n", W, H, off, on, off > 0 ? on / off : 0.0);
+    }
+    std::printf("\n%-12s %13s %13s %8s   %s\n", "size", "options off", "smooth", "ratio", "target (CPU time)");
+    for (const auto &[W, H] : kSizes) {
+        const std::string key = "/" + std::to_string(W) + "/" + std::to_string(H);
+        const double off = reporter.cpu["WholePaint" + key], on = reporter.cpu["SmoothCurves" + key];
+        std::printf("%4dx%-7d %10.3f ms %10.3f ms %8.2f   %s\n", W, H, off, on, off > 0 ? on / off : 0.0,
+                    W == 1920 ? "ratio <= 3" : "");
     }
     {
         const double events = reporter.ms["DayEvents/"], paint = reporter.ms["WholePaint/414/184"];

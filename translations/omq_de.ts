@@ -576,6 +576,14 @@
         <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
         <translation>Beim Anmelden benachrichtigen, wenn die Person dieser Diagrammdatei heute oder morgen einen kritischen Tag hat</translation>
     </message>
+    <message>
+        <source>&amp;Smooth Curves</source>
+        <translation>&amp;Glatte Kurven</translation>
+    </message>
+    <message>
+        <source>Draw every curve as one smooth line through the exact values</source>
+        <translation>Jede Kurve als eine glatte Linie durch die genauen Werte zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -576,6 +576,14 @@
         <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
         <translation>Al iniciar sesión, avisarme cuando la persona de este archivo de gráfico tenga un día crítico hoy o mañana</translation>
     </message>
+    <message>
+        <source>&amp;Smooth Curves</source>
+        <translation>Curvas &amp;suaves</translation>
+    </message>
+    <message>
+        <source>Draw every curve as one smooth line through the exact values</source>
+        <translation>Dibujar cada curva como una línea suave que pasa por los valores exactos</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

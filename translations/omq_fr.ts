@@ -576,6 +576,14 @@
         <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
         <translation>À l&apos;ouverture de session, me prévenir quand la personne de ce fichier de graphique a un jour critique aujourd&apos;hui ou demain</translation>
     </message>
+    <message>
+        <source>&amp;Smooth Curves</source>
+        <translation>Courbes li&amp;ssées</translation>
+    </message>
+    <message>
+        <source>Draw every curve as one smooth line through the exact values</source>
+        <translation>Tracer chaque courbe comme une ligne lisse passant par les valeurs exactes</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

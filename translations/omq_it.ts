@@ -576,6 +576,14 @@
         <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
         <translation>All&apos;accesso, avvisami quando la persona di questo file di grafico ha un giorno critico oggi o domani</translation>
     </message>
+    <message>
+        <source>&amp;Smooth Curves</source>
+        <translation>Curve &amp;smussate</translation>
+    </message>
+    <message>
+        <source>Draw every curve as one smooth line through the exact values</source>
+        <translation>Disegna ogni curva come una linea morbida che passa per i valori esatti</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

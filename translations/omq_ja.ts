@@ -576,6 +576,14 @@
         <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
         <translation>ログイン時に、このグラフファイルの人が今日か明日に要注意日を迎えるときに通知します</translation>
     </message>
+    <message>
+        <source>&amp;Smooth Curves</source>
+        <translation>滑らかな曲線(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Draw every curve as one smooth line through the exact values</source>
+        <translation>各曲線を正確な値を通る1本の滑らかな線で描きます</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

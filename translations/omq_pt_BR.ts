@@ -576,6 +576,14 @@
         <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
         <translation>Ao entrar na sessão, avisar quando a pessoa deste arquivo de gráfico tiver um dia crítico hoje ou amanhã</translation>
     </message>
+    <message>
+        <source>&amp;Smooth Curves</source>
+        <translation>Curvas &amp;suaves</translation>
+    </message>
+    <message>
+        <source>Draw every curve as one smooth line through the exact values</source>
+        <translation>Desenhar cada curva como uma linha suave que passa pelos valores exatos</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -576,6 +576,14 @@
         <source>At login, notify me when this chart file&apos;s person has a critical day today or tomorrow</source>
         <translation>登录时，如果此图表文件中的人今天或明天遇到临界日，就发出通知</translation>
     </message>
+    <message>
+        <source>&amp;Smooth Curves</source>
+        <translation>平滑曲线(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Draw every curve as one smooth line through the exact values</source>
+        <translation>将每条曲线绘制为一条经过精确数值的平滑线</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -7,6 +7,7 @@
 #include "ChartOptionItems.h"
 #include "ChartPainter.h"
 #include "ChartReading.h"
+#include "CompareLegend.h"
 #include "FileDialogs.h"
 #include "PlanningItems.h"
 #include "HintTracker.h"
@@ -40,13 +41,17 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     PaintBox1->lower();
     // The average's legend entry shows with its curve.
     shape4->hide();
+    compareLegend_ = new TCompareLegend(Panel1, shape1);
     HintTracker::applyHints(this);
     connect(PaintBox1, &TPaintBox::OnPaint, this, [this](QObject *sender) { Handle([&] { PaintBox1Paint(sender); }); });
     // Clicked, the chart takes the focus, so that its shortcuts and menu key work.
     setFocusPolicy(Qt::ClickFocus);
     bindChartActions();
     comparison_ = new TChartComparison(this);
-    connect(comparison_, &TChartComparison::Changed, PaintBox1, qOverload<>(&QWidget::update));
+    connect(comparison_, &TChartComparison::Changed, this, [this] {
+        updateCompareLegend();
+        PaintBox1->update();
+    });
     optionItems_ = new TChartOptionItems(this);
     pointer_ = new TPointerReading(PaintBox1, Panel1);
     if (Application) {
@@ -125,6 +130,7 @@ void TMDIChild::optionsChanged()
 {
     const omq::ChartOptions options = chartOptions();
     optionItems_->Show(options);
+    updateCompareLegend();
     if (shape4->isHidden() == options.average) {
         shape4->setVisible(options.average);
         if (isVisible())
@@ -163,6 +169,7 @@ omq::ChartOptions TMDIChild::chartOptions() const
     options.criticalDays = option(TPreferences::ShowCritical);
     options.average = option(TPreferences::ShowAverage);
     options.colourBlind = option(TPreferences::ColourBlind);
+    options.smoothCurves = option(TPreferences::SmoothCurves);
     if (ComparedWith()) {
         options.compare = true;
         options.compareDays = omq::shiftedDayCount(DaysAlive, comparison_->BirthDelta());
@@ -332,7 +339,8 @@ QList<omq::ChartLabel> TMDIChild::chartLabels() const
         const qreal pixelSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * label->logicalDpiY() / 72;
         labels.append({label->geometry().translated(-origin), label->text(), font, pixelSize,
                        label->palette().color(label->foregroundRole()),
-                       label->palette().color(label->backgroundRole()), label->alignment()});
+                       label->palette().color(label->backgroundRole()), label->alignment(),
+                       label == compareLegend_ ? compareLegend_->Colours() : QList<QColor>()});
     }
     return labels;
 }
@@ -433,4 +441,25 @@ void TMDIChild::planLabels(int W, int H)
     place(shape3, shape1->width() + shape2->width() + 15, H - 15);
     if (!shape4->isHidden())
         place(shape4, shape1->width() + shape2->width() + shape3->width() + 20, H - 15);
+    if (!compareLegend_->isHidden()) {
+        // Clear of the legend and the other labels where they go now.
+        const int right = shape1->width() + shape2->width() + shape3->width() + 15
+                          + (shape4->isHidden() ? 0 : shape4->width() + 5);
+        QList<QRect> others;
+        for (const LabelPlace &p : std::as_const(pending_))
+            others.append(QRect(p.place, p.label->size()));
+        const auto entry = compareLegend_->PlaceIn(W, H - 15, right, others);
+        place(compareLegend_, entry.at.x(), entry.at.y(), entry.caption);
+    }
+}
+
+void TMDIChild::updateCompareLegend()
+{
+    const auto &colours = omq::curveColours(chartOptions());
+    const bool wasHidden = compareLegend_->isHidden();
+    compareLegend_->Follow(ComparedWith() != nullptr, comparison_->Name(),
+                           {omq::compareColour(colours[0]), omq::compareColour(colours[1]),
+                            omq::compareColour(colours[2])});
+    if (wasHidden != compareLegend_->isHidden() && isVisible())
+        settleLabels();
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class TCompareLegend;
 class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
@@ -114,6 +115,8 @@ private:
     void showChartMenu(const QPoint &globalPos);
     // The preferences changed: menu checks, legend, pointer, picture.
     void optionsChanged();
+    // The compared person's legend entry follows the comparison and colours.
+    void updateCompareLegend();
     void updateAccessibleTexts();
     // Remind Me: enabled with a chart file, checked while it is listed.
     void updateRemindItem();
@@ -124,6 +127,7 @@ private:
     TChartOptionItems *optionItems_ = nullptr;
     TChartComparison *comparison_ = nullptr;
     TPointerReading *pointer_ = nullptr;
+    TCompareLegend *compareLegend_ = nullptr;
     QString describedFor_;
     QString chartFile_;
 };

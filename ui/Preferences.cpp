@@ -10,6 +10,7 @@
 namespace {
 const char *const kKeys[TPreferences::kOptionCount] = {
     "Chart/ValuesUnderPointer", "Chart/Today", "Chart/CriticalDays", "Chart/Average", "Chart/ColourBlindColours",
+    "Chart/SmoothCurves",
 };
 } // namespace
 

@@ -19,8 +19,8 @@ class TPreferences : public QObject {
     Q_OBJECT
 
 public:
-    enum Option { ShowValues, ShowToday, ShowCritical, ShowAverage, ColourBlind };
-    static constexpr int kOptionCount = 5;
+    enum Option { ShowValues, ShowToday, ShowCritical, ShowAverage, ColourBlind, SmoothCurves };
+    static constexpr int kOptionCount = 6;
 
     explicit TPreferences(QObject *parent = nullptr);
 

@@ -110,7 +110,8 @@ bool isCurvePixel(QRgb c, bool colourBlind = false)
 }
 
 const char *const kOptionItems[] = {"ShowValuesItem", "ShowTodayItem", "ShowCriticalItem", "ShowAverageItem",
-                                    "ColourBlindItem"};
+                                    "ColourBlindItem", "SmoothCurvesItem"};
+constexpr int kOptionItemCount = int(std::size(kOptionItems));
 } // namespace
 
 class TestChartOptions : public QObject {
@@ -179,6 +180,8 @@ void TestChartOptions::menuItems_data()
     QTest::newRow("average") << "ShowAverageItem" << "&Average" << "Draw the mean of the three cycles as a fourth curve";
     QTest::newRow("colour-blind") << "ColourBlindItem" << "Colour-&Blind Colours"
                                   << "Draw the curves in colours that colour-blind eyes tell apart";
+    QTest::newRow("smooth") << "SmoothCurvesItem" << "&Smooth Curves"
+                            << "Draw every curve as one smooth line through the exact values";
 }
 
 void TestChartOptions::menuItems()
@@ -198,12 +201,12 @@ void TestChartOptions::menuItems()
     // then another line and the Compare With submenu.
     const QList<QAction *> items = chart->ChartMenu()->actions();
     const qsizetype at = items.indexOf(chart->PrintChartItem);
-    QVERIFY(at >= 0 && at + 8 < items.size());
+    QVERIFY(at >= 0 && at + kOptionItemCount + 3 < items.size());
     QVERIFY(items[at + 1]->isSeparator());
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kOptionItemCount; ++i)
         QCOMPARE(items[at + 2 + i]->objectName(), QString(kOptionItems[i]));
-    QVERIFY(items[at + 7]->isSeparator());
-    QMenu *compare = items[at + 8]->menu();
+    QVERIFY(items[at + kOptionItemCount + 2]->isSeparator());
+    QMenu *compare = items[at + kOptionItemCount + 3]->menu();
     QVERIFY(compare);
     QCOMPARE(compare, chart->CompareMenu());
     QCOMPARE(compare->objectName(), QString("CompareMenu"));
@@ -266,11 +269,16 @@ void TestChartOptions::todayLine()
     QImage expected = off;
     if (offset >= 0 && offset < 30) {
         // A line at the day's first column, as high as the vertical axis,
-        // beneath the curves.
+        // beneath the curves; above the axis a triangle, 7 pixels wide,
+        // points down onto it, so that today shows on the axis too.
         const int x = firstColumnOf(offset, box.width());
         for (int y = 5; y < box.height() - 5; ++y)
             if (!isCurvePixel(off.pixel(x, y)))
                 expected.setPixel(x, y, qRgb(255, 0, 0));
+        for (int i = 0; i < 4; ++i)
+            for (int dx = -(3 - i); dx <= 3 - i; ++dx)
+                if (!isCurvePixel(off.pixel(x + dx, 1 + i)))
+                    expected.setPixel(x + dx, 1 + i, qRgb(255, 0, 0));
     }
     QVERIFY2(on == expected, qPrintable(firstDifference(on, expected)));
 }
@@ -548,8 +556,10 @@ void TestChartOptions::comparison()
     const QImage compared = boxOf(ann);
     // Bob's three curves, halfway to white, beneath Ann's: his day count on
     // her chart's first day. Each lies on the rows of the curve formula (or
-    // a row off where the value lies on a row's very edge), dashed: four
-    // columns drawn, four left out, from the first column on.
+    // a row off where the value lies on a row's very edge), each column's
+    // point joined to the one before where the row jumps, dashed: four
+    // pixels of length along the curve drawn, four left out, from the first
+    // column on (four columns where the curve lies flat).
     const int W = ann->PaintBox1->width(), H = ann->PaintBox1->height();
     const std::int32_t bobsDays = daysA + std::int32_t(birthA - birthB);
     std::array<QRgb, 3> light;
@@ -558,22 +568,45 @@ void TestChartOptions::comparison()
         light[c] = qRgb((colour.red() + 256) / 2, (colour.green() + 256) / 2, (colour.blue() + 256) / 2);
     }
     const auto exactRow = [&](std::size_t c, int x) { return omq::curveRow(x, W, H, bobsDays, omq::kPeriods[c]); };
-    const auto dashed = [](int x) { return (x - 10) % 8 < 4; };
+    // Columns whose every pixel lies within a dash, by length along the
+    // exact rows: a diagonal step counts sqrt 2, a step down a column 1.
+    std::array<std::vector<bool>, 3> inDash;
+    for (std::size_t c = 0; c < 3; ++c) {
+        inDash[c].assign(std::size_t(W), false);
+        double along = 0;
+        inDash[c][10] = true;
+        for (int x = 11; x <= W - 10; ++x) {
+            const int from = exactRow(c, x - 1), to = exactRow(c, x), step = (to > from) - (to < from);
+            along += step ? std::sqrt(2.0) : 1.0;
+            bool all = std::fmod(along, 8.0) < 4;
+            for (int y = from + step; y != to; y += step) {
+                along += 1;
+                all = all && std::fmod(along, 8.0) < 4;
+            }
+            inDash[c][std::size_t(x)] = all;
+        }
+    }
+    const auto dashed = [&](std::size_t c, int x) {
+        return inDash[c][std::size_t(x - 1)] && inDash[c][std::size_t(x)] && inDash[c][std::size_t(x + 1)];
+    };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (compared.pixel(x, y) == alone.pixel(x, y))
                 continue;
             const auto c = std::size_t(std::find(light.begin(), light.end(), compared.pixel(x, y)) - light.begin());
-            QVERIFY2(c < 3 && x >= 10 && x <= W - 10 && dashed(x) && std::abs(y - exactRow(c, x)) <= 1,
+            QVERIFY2(c < 3 && x >= 10 && x <= W - 10, qPrintable(QString("(%1,%2)").arg(x).arg(y)));
+            const int before = x > 10 ? exactRow(c, x - 1) : exactRow(c, x);
+            QVERIFY2(y >= std::min(before, exactRow(c, x)) - 1 && y <= std::max(before, exactRow(c, x)) + 1,
                      qPrintable(QString("(%1,%2)").arg(x).arg(y)));
         }
     // Where nothing drawn later covers it, each column of a dash shows the
     // curve.
-    int shown = 0;
+    int shown = 0, inDashes = 0;
     for (std::size_t c = 0; c < 3; ++c)
-        for (int x = 10; x <= W - 10; ++x) {
-            if (!dashed(x))
+        for (int x = 11; x < W - 10; ++x) {
+            if (!dashed(c, x))
                 continue;
+            ++inDashes;
             const int y = exactRow(c, x);
             if (y >= H)
                 continue;
@@ -585,10 +618,17 @@ void TestChartOptions::comparison()
                          || (y + 1 < H && compared.pixel(x, y + 1) == light[c]),
                      qPrintable(QString("cycle %1 column %2").arg(c).arg(x)));
         }
-    if (birthA == birthB)
-        QVERIFY2(compared == alone, qPrintable(firstDifference(compared, alone)));
-    else
-        QVERIFY(shown > W / 2);
+    if (birthA == birthB) {
+        // Beneath the same curves: only where a run joins two rows, beside them.
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                for (std::size_t c = 0; c < 3; ++c)
+                    if (compared.pixel(x, y) != alone.pixel(x, y) && compared.pixel(x, y) == light[c])
+                        QVERIFY2(y != exactRow(c, x), qPrintable(QString("(%1,%2)").arg(x).arg(y)));
+    } else {
+        // Enough columns checked: a dash's middle columns, most of them clear.
+        QVERIFY(inDashes > W / 4 && shown > inDashes / 2);
+    }
     // The status bar over the chart and the description give each cycle's
     // compatibility.
     // In short there, physical, emotional and intellectual, so that it fits

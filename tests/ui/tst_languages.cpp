@@ -8,6 +8,7 @@
 #include "Childwin.h"
 #include "Locale.h"
 #include "Main.h"
+#include "Preferences.h"
 #include "TestKit.h"
 #include "TsFile.h"
 #include "l10n_config.h"
@@ -219,6 +220,30 @@ int probe(int argc, char **argv)
         facts["startDate"] = omq::shortDateText(start);
         facts["legend"] = QJsonArray{chart->shape1->text(), chart->shape2->text(), chart->shape3->text()};
         facts["chartHint"] = chart->PaintBox1->toolTip();
+        // Compared with another chart, the average on: the compared person's
+        // legend entry lies beside the legend's captions in every language.
+        {
+            TMDIChild *bob = openDrawnChart("Bob", 12345, start);
+            bob->BirthDate = start - 12345;
+            chart->BirthDate = start - 10000;
+            chart->CompareWith(bob);
+            Application->Preferences().Set(TPreferences::ShowAverage, true);
+            chart->settleLabels();
+            QTest::qWait(50);
+            QJsonArray legend;
+            for (QLabel *label : std::initializer_list<QLabel *>{chart->Label1, chart->Label5, chart->Label6,
+                                                                 chart->Label7, chart->shape1, chart->shape2,
+                                                                 chart->shape3, chart->shape4,
+                                                                 chart->findChild<QLabel *>("CompareLegend")})
+                legend.append(labelFacts(label, chart->PaintBox1));
+            windows.append(QJsonObject{{"name", "ComparedChart"},
+                                       {"size", QJsonArray{chart->PaintBox1->width(), chart->PaintBox1->height()}},
+                                       {"controls", legend}});
+            Application->Preferences().Set(TPreferences::ShowAverage, false);
+            chart->CompareWith(nullptr);
+            bob->parentWidget()->close();
+            chart->settleLabels();
+        }
         // Over a chart compared with another, with the values under the
         // pointer, the status bar's text fits too.
         const QString compared = omq::compatibilityText("Bob", 3650);

@@ -250,7 +250,7 @@ void TestSettingsFile::hugeFileUnderAMemoryLimit()
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QVERIFY2(probe.exitCode() == 0, qPrintable(out + probe.readAllStandardError()));
-    QCOMPARE(out, QString("Settings not read: File too large\noptions 00000\n"));
+    QCOMPARE(out, QString("Settings not read: File too large\noptions %1\n").arg(QString(TPreferences::kOptionCount, '0')));
 }
 
 QTEST_MAIN(TestSettingsFile)

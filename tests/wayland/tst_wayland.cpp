@@ -177,14 +177,19 @@ void TestWayland::chartMenuAndReadingAids()
     const int W = chart->PaintBox1->width();
     const int H = chart->PaintBox1->height();
 
-    // Today: a line at today's day and nowhere else.
+    // Today: a line at today's day, and the small mark above it, 7 columns
+    // wide; nothing else.
     const QImage before = boxOf(chart);
     QVERIFY(chooseFromMenu(chart, chart->ShowTodayItem));
     QVERIFY(chart->ShowTodayItem->isChecked());
     settleRepaints();
     const QImage withToday = boxOf(chart);
     const QSet<int> changed = differingColumns(before, withToday);
-    QVERIFY2(!changed.isEmpty() && changed == QSet<int>{omq::columnOfDay(5, W)},
+    const int x = omq::columnOfDay(5, W);
+    QSet<int> mark;
+    for (int dx = -3; dx <= 3; ++dx)
+        mark.insert(x + dx);
+    QVERIFY2(changed.contains(x) && mark.contains(changed),
              qPrintable(QString("%1 columns changed").arg(changed.size())));
 
     // Values under the pointer: the day under it in the status bar.

@@ -30,7 +30,8 @@ std::array<std::pair<QAction *, TPreferences::Option>, TPreferences::kOptionCoun
              {chart_->ShowTodayItem, TPreferences::ShowToday},
              {chart_->ShowCriticalItem, TPreferences::ShowCritical},
              {chart_->ShowAverageItem, TPreferences::ShowAverage},
-             {chart_->ColourBlindItem, TPreferences::ColourBlind}}};
+             {chart_->ColourBlindItem, TPreferences::ColourBlind},
+             {chart_->SmoothCurvesItem, TPreferences::SmoothCurves}}};
 }
 
 QList<QAction *> TChartOptionItems::Items() const

@@ -1,5 +1,6 @@
 #include "ChartPainter.h"
 
+#include "ChartStrokes.h"
 #include "Locale.h"
 #include "curve.h"
 #include "curvepath.h"
@@ -95,6 +96,17 @@ void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, 
     }
 }
 
+// The same lines in whole device pixels (fillSnapped), all at once.
+void drawSnappedAxes(QPainter &canvas, int W, int H)
+{
+    std::vector<QRect> covers{lineCover(10, H / 2, W - 10, H / 2), lineCover(10, 5, 10, H - 5)};
+    for (int k = 0; k < 30; ++k) {
+        const int x = 10 + k * (W / 30);
+        covers.push_back(lineCover(x, H / 2 + 5, x, H / 2 - 5));
+    }
+    fillSnapped(canvas, covers, Qt::black);
+}
+
 // A curve as one path of cubic segments through its knots.
 void drawKnotPath(QPainter &canvas, const std::vector<CurveKnot> &knots, const QPen &pen)
 {
@@ -111,19 +123,23 @@ void drawKnotPath(QPainter &canvas, const std::vector<CurveKnot> &knots, const Q
     canvas.drawPath(path);
 }
 
+// Pen width of the curves drawn as paths with Smooth Curves on.
+constexpr qreal kSmoothPen = 1.5;
+
 void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
 {
+    const qreal pen = options.smoothCurves ? kSmoothPen : 1;
     const auto &colours = curveColours(options);
     if (options.compare)
         for (std::size_t c = 0; c < 3; ++c)
             drawKnotPath(canvas, curveKnots(W, H, options.compareDays, kPeriods[c]),
-                         QPen(compareColour(colours[c]), 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+                         QPen(compareColour(colours[c]), pen, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
     for (std::size_t c = 0; c < 3; ++c)
         drawKnotPath(canvas, curveKnots(W, H, daysAlive, kPeriods[c]),
-                     QPen(colours[c], 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                     QPen(colours[c], pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (options.average)
         drawKnotPath(canvas, averageKnots(W, H, daysAlive),
-                     QPen(averageColour(options), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                     QPen(averageColour(options), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // An opaque label: its box, then its text in its font, sized in the box's
@@ -131,11 +147,16 @@ void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, cons
 void drawLabel(QPainter &canvas, const ChartLabel &label)
 {
     canvas.fillRect(label.box, label.background);
+    QRect text = label.box;
+    if (!label.sample.isEmpty()) {
+        drawLegendSample(canvas, label.box, label.sample);
+        text.setLeft(text.left() + kLegendSampleRoom);
+    }
     QFont font = label.font;
     font.setPointSizeF(label.pixelSize * 72 / canvas.device()->logicalDpiY());
     canvas.setFont(font);
     canvas.setPen(label.colour);
-    canvas.drawText(QRectF(label.box), int(label.alignment) | Qt::TextSingleLine, label.text);
+    canvas.drawText(QRectF(text), int(label.alignment) | Qt::TextSingleLine, label.text);
 }
 
 // Sets the single pixels of a curve, one per column. Where the painter
@@ -181,15 +202,20 @@ public:
     }
 
     // The points of a curve, one per column from firstColumn on; with dash
-    // above 0 only the first dash columns of every 2 x dash, a dashed curve.
+    // above 0 a dashed curve, its dashes dash pixels long along the curve
+    // (dashedCurvePoints).
     void set(const std::vector<int> &rows, int firstColumn, const QColor &colour, int dash = 0)
     {
-        const std::size_t n = rows.size();
-        const std::size_t length = dash > 0 ? std::size_t(dash) : n, step = dash > 0 ? 2 * length : n;
+        const std::vector<QPoint> dashed =
+            dash > 0 ? dashedCurvePoints(rows.data(), rows.size(), firstColumn, dash) : std::vector<QPoint>();
         const auto forEach = [&](auto &&point) {
-            for (std::size_t run = 0; run < n; run += step)
-                for (std::size_t i = run; i < std::min(run + length, n); ++i)
-                    point(firstColumn + int(i), rows[i]);
+            if (dash > 0) {
+                for (const QPoint &p : dashed)
+                    point(p.x(), p.y());
+                return;
+            }
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                point(firstColumn + int(i), rows[i]);
         };
         if (!image_) {
             if (scaled_) {
@@ -219,6 +245,55 @@ public:
         });
     }
 
+    // A curve's path antialiased (strokeCoverage), each pixel blended as the
+    // painter blends a translucent colour over it, so that a picture drawn
+    // through the painter (a pixmap) has the same pixels. False where the
+    // painter does not scale both ways alike: the caller strokes the path.
+    bool stroke(const std::vector<CurveKnot> &knots, const QColor &colour, qreal pen, qreal dash, qreal gap)
+    {
+        if (image_ && image_->format() != QImage::Format_ARGB32) {
+            // The colour over nothing at each alpha, premultiplied as the
+            // painter takes a translucent QColor.
+            std::array<QRgb, 256> over;
+            for (int a = 0; a < 256; ++a)
+                over[std::size_t(a)] = qPremultiply(QRgba64::fromRgba(quint8(colour.red()), quint8(colour.green()),
+                                                                      quint8(colour.blue()), quint8(a)))
+                                           .toArgb32();
+            strokeCoverage(knots, scale_, origin_, pen, dash, gap, [&](int x, int top, const uchar *alpha, int rows) {
+                for (const QRect &r : clip_) {
+                    if (x < r.left() || x > r.right())
+                        continue;
+                    for (int y = std::max(top, r.top()); y <= std::min(top + rows - 1, r.bottom()); ++y) {
+                        const uchar a = alpha[y - top];
+                        if (!a)
+                            continue;
+                        QRgb &pixel = reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * bytesPerLine_)[x];
+                        pixel = a == 255 ? over[255] : blended(over[a], pixel);
+                    }
+                }
+            });
+            return true;
+        }
+        const QTransform t = canvas_.deviceTransform();
+        if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0)
+            return false;
+        // In device pixels.
+        canvas_.save();
+        canvas_.setWorldTransform(t.inverted() * canvas_.worldTransform());
+        QColor translucent = colour;
+        strokeCoverage(knots, t.m11(), QPointF(t.dx(), t.dy()), pen, dash, gap,
+                       [&](int x, int top, const uchar *alpha, int rows) {
+                           for (int i = 0; i < rows; ++i) {
+                               if (!alpha[i])
+                                   continue;
+                               translucent.setAlpha(alpha[i]);
+                               canvas_.fillRect(QRect(x, top + i, 1, 1), translucent);
+                           }
+                       });
+        canvas_.restore();
+        return true;
+    }
+
     // A filled rectangle, as the painter would fill it.
     void rect(const QRect &r, const QColor &colour)
     {
@@ -229,6 +304,18 @@ public:
     }
 
 private:
+    // A pixel under a premultiplied colour: the painter's own sum for a
+    // solid translucent fill.
+    static QRgb blended(QRgb over, QRgb under)
+    {
+        const uint rest = 255 - qAlpha(over);
+        uint rb = (under & 0xff00ff) * rest;
+        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        uint ag = ((under >> 8) & 0xff00ff) * rest;
+        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        return over + (ag | rb);
+    }
+
     // The device pixels that a logical rectangle covers, as the raster
     // engine rounds the edges of a filled rectangle.
     QRect block(const QRect &r) const
@@ -262,8 +349,9 @@ private:
     std::vector<QRect> clip_;
     std::vector<QPoint> points_;
 };
-// A vertical line at the first column of a day, as high as the vertical axis.
-void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, const QColor &colour)
+// A vertical line at the first column of a day, as high as the vertical
+// axis; snapped to whole device pixels as the axes are with Smooth Curves.
+void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, const QColor &colour, bool snap)
 {
     const int x = columnOfDay(day, W);
     if (!pixels) {
@@ -272,8 +360,30 @@ void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, c
         return;
     }
     const QRect cover = lineCover(x, 5, x, H - 5);
-    if (!cover.isEmpty())
+    if (cover.isEmpty())
+        return;
+    if (snap)
+        fillSnapped(canvas, cover, colour);
+    else
         pixels->rect(cover, colour);
+}
+
+// A small triangle pointing down onto the top of the vertical axis at
+// today's column, so that today shows also where its line falls on an axis
+// (a chart made today): 7 pixels wide, its point on the row above the axis.
+void drawTodayMark(QPainter &canvas, CurvePixels *pixels, int W, int day, const QColor &colour)
+{
+    const int x = columnOfDay(day, W);
+    constexpr int tip = 4;
+    if (!pixels) {
+        canvas.setPen(Qt::NoPen);
+        canvas.setBrush(colour);
+        const QPointF corners[3] = {{x - 3.0, tip - 3.0}, {x + 4.0, tip - 3.0}, {x + 0.5, tip + 1.0}};
+        canvas.drawPolygon(corners, 3);
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        pixels->rect(QRect(x - i, tip - i, 2 * i + 1, 1), colour);
 }
 
 // Rows a critical day's triangle takes, and the step to the next one above
@@ -318,9 +428,11 @@ void drawMarks(QPainter &canvas, CurvePixels *pixels, int W, int H, std::int32_t
     if (!hasCurvePoints(W))
         return;
     if (options.pointerDay >= 0 && options.pointerDay < 30)
-        drawDayLine(canvas, pixels, W, H, options.pointerDay, pointerColour());
-    if (options.todayDay >= 0 && options.todayDay < 30)
-        drawDayLine(canvas, pixels, W, H, options.todayDay, todayColour(options));
+        drawDayLine(canvas, pixels, W, H, options.pointerDay, pointerColour(), options.smoothCurves);
+    if (options.todayDay >= 0 && options.todayDay < 30) {
+        drawDayLine(canvas, pixels, W, H, options.todayDay, todayColour(options), options.smoothCurves);
+        drawTodayMark(canvas, pixels, W, options.todayDay, todayColour(options));
+    }
     if (options.criticalDays)
         drawCriticalMarks(canvas, pixels, W, H, daysAlive, curveColours(options));
 }
@@ -363,6 +475,34 @@ void drawCurvePixels(CurvePixels &pixels, int W, int H, std::int32_t daysAlive, 
 }
 } // namespace
 
+namespace {
+// The curves as antialiased paths with Smooth Curves, in the order of the
+// single pixels: a compared person's, dashed as a painter dashes a pen, the
+// three cycles, then their average.
+void drawCurveStrokes(QPainter &canvas, CurvePixels &pixels, int W, int H, std::int32_t daysAlive,
+                      const ChartOptions &options)
+{
+    const auto stroke = [&](const std::vector<CurveKnot> &knots, const QColor &colour, bool dashed) {
+        if (pixels.stroke(knots, colour, kSmoothPen, dashed ? 4 * kSmoothPen : 0, dashed ? 2 * kSmoothPen : 0))
+            return;
+        canvas.save();
+        canvas.setRenderHint(QPainter::Antialiasing);
+        drawKnotPath(canvas, knots,
+                     QPen(colour, kSmoothPen, dashed ? Qt::DashLine : Qt::SolidLine, dashed ? Qt::FlatCap : Qt::RoundCap,
+                          Qt::RoundJoin));
+        canvas.restore();
+    };
+    const auto &colours = curveColours(options);
+    if (options.compare)
+        for (std::size_t c = 0; c < 3; ++c)
+            stroke(curveKnots(W, H, options.compareDays, kPeriods[c]), compareColour(colours[c]), true);
+    for (std::size_t c = 0; c < 3; ++c)
+        stroke(curveKnots(W, H, daysAlive, kPeriods[c]), colours[c], false);
+    if (options.average)
+        stroke(averageKnots(W, H, daysAlive), averageColour(options), false);
+}
+} // namespace
+
 void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive)
 {
     CurvePixels pixels(canvas, QRect(0, 0, W, H));
@@ -392,10 +532,20 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     const int W = box.width();
     const int H = box.height();
     if (!drawsVectors(canvas)) {
-        drawAxes(canvas, W, H);
+        if (options.smoothCurves)
+            drawSnappedAxes(canvas, W, H);
+        else
+            drawAxes(canvas, W, H);
         CurvePixels pixels(canvas, QRect(0, 0, W, H));
         drawMarks(canvas, &pixels, W, H, data.DaysAlive, options);
-        drawCurvePixels(pixels, W, H, data.DaysAlive, options);
+        if (options.smoothCurves) {
+            canvas.save();
+            canvas.setClipRect(QRect(QPoint(0, 0), box), Qt::IntersectClip);
+            drawCurveStrokes(canvas, pixels, W, H, data.DaysAlive, options);
+            canvas.restore();
+        } else {
+            drawCurvePixels(pixels, W, H, data.DaysAlive, options);
+        }
         for (const ChartLabel &label : labels)
             drawLabel(canvas, label);
         return;

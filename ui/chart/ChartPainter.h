@@ -35,6 +35,7 @@ struct ChartOptions {
     bool colourBlind = false; // the curves in colours told apart with any common colour blindness
     bool compare = false; // another person's three curves, lighter and dashed
     std::int32_t compareDays = 0; // that person's day count on the chart's first day
+    bool smoothCurves = false; // every curve one antialiased path through the exact values, 1.5 pixels wide
 };
 
 // A label lying over the chart: an opaque box of its background colour with
@@ -47,6 +48,9 @@ struct ChartLabel {
     QColor colour;
     QColor background;
     Qt::Alignment alignment;
+    // The compared person's entry: a short dashed sample in these colours
+    // before the text (legendSample); none for other labels.
+    QList<QColor> sample;
 };
 
 // Blue, lime and fuchsia: physical, emotional, intellectual.
@@ -75,8 +79,10 @@ void drawCurves(QPainter &canvas, int W, int H, std::int32_t daysAlive);
 // draws vectors (PDF, SVG, a printer) the axes and ticks are lines covering
 // the pixels that they cover on screen, each curve is one smooth path
 // through the exact values of the cycle, and the labels are text in their
-// fonts scaled to the box; elsewhere the curves are single pixels. The
-// chart window passes no labels: its labels are widgets of their own.
+// fonts scaled to the box; elsewhere the curves are single pixels, or with
+// Smooth Curves the same paths antialiased, the axes and ticks then whole
+// device pixels wide at any scale (fillSnapped). The chart window passes no
+// labels: its labels are widgets of their own.
 void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const QList<ChartLabel> &labels,
                const ChartOptions &options = {});
 
