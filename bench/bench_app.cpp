@@ -145,29 +145,37 @@ struct NewChartTimes {
     double second = 0;
 };
 
+// Notes the first paint of the New dialog and, once that paint is over,
+// the time and closes the dialog.
+class DialogPainted : public QObject {
+public:
+    double ms = -1;
+    QElapsedTimer clock;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && ms < 0 && w && w->window()->objectName() == "Form1") {
+            ms = 0;
+            QWidget *dialog = w->window();
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                ms = double(clock.nsecsElapsed()) / 1e6;
+                dialog->close();
+            });
+        }
+        return false;
+    }
+};
+
 double newChartOnce()
 {
-    QElapsedTimer clock;
-    double ms = -1;
-    QWidget *dialog = nullptr;
-    // The dialog runs its own loop: it is found, once painted, from a timer.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "Form1" && w->isVisible())
-                dialog = w;
-        if (!dialog)
-            return;
-        poll.stop();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        ms = double(clock.nsecsElapsed()) / 1e6;
-        dialog->close();
-    });
-    poll.start(0);
-    clock.start();
+    DialogPainted probe;
+    qApp->installEventFilter(&probe);
+    probe.clock.start();
     MainForm->findChild<QAction *>("FileNewItem")->trigger();
-    return ms;
+    qApp->removeEventFilter(&probe);
+    return probe.ms;
 }
 
 NewChartTimes measureNewChart()
