@@ -1,6 +1,7 @@
 // Start-up, memory, many chart windows and printing, each beside a baseline
 // measured in the same run, printed as one table.
 //   build/bench/omq_bench            (offscreen unless a display is set)
+//   build/bench/omq_bench --charts   (only what is measured in this process)
 #include "Application.h"
 #include "Childwin.h"
 #include "Main.h"
@@ -17,9 +18,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QMenu>
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -106,6 +110,82 @@ void closeCharts()
     settle();
 }
 
+// Opens n chart windows: the time, the resident memory each adds (freed
+// memory given back first, so that what earlier windows left is not
+// counted as room for these), and the Window menu opened over them.
+struct Many {
+    double openMs = 0;
+    double kibPerWindow = 0;
+    double menuMs = 0;
+};
+
+Many openMany(int n)
+{
+    Many m;
+    malloc_trim(0);
+    const long before = residentKiB();
+    m.openMs = timed([n] { openCharts(n); });
+    m.kibPerWindow = double(residentKiB() - before) / n;
+    auto *menu = MainForm->findChild<QMenu *>("Window1");
+    std::vector<double> menuMs;
+    for (int run = 0; run < 5; ++run) {
+        menuMs.push_back(timed([menu] { menu->popup(MainForm->mapToGlobal(QPoint(60, 20))); }));
+        menu->hide();
+        settle();
+    }
+    m.menuMs = median(menuMs);
+    closeCharts();
+    return m;
+}
+
+// New (F2) up to its dialog painted, then cancelled: the first time after
+// start-up and the second.
+struct NewChartTimes {
+    double first = 0;
+    double second = 0;
+};
+
+// Notes the first paint of the New dialog and, once that paint is over,
+// the time and closes the dialog.
+class DialogPainted : public QObject {
+public:
+    double ms = -1;
+    QElapsedTimer clock;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && ms < 0 && w && w->window()->objectName() == "Form1") {
+            ms = 0;
+            QWidget *dialog = w->window();
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                ms = double(clock.nsecsElapsed()) / 1e6;
+                dialog->close();
+            });
+        }
+        return false;
+    }
+};
+
+double newChartOnce()
+{
+    DialogPainted probe;
+    qApp->installEventFilter(&probe);
+    probe.clock.start();
+    MainForm->findChild<QAction *>("FileNewItem")->trigger();
+    qApp->removeEventFilter(&probe);
+    return probe.ms;
+}
+
+NewChartTimes measureNewChart()
+{
+    NewChartTimes t;
+    t.first = newChartOnce();
+    t.second = newChartOnce();
+    return t;
+}
+
 void row(const char *figure, const QString &value, const QString &baseline, const QString &ratio, const char *target)
 {
     std::printf("%-36s %14s %16s %8s   %s\n", figure, qPrintable(value), qPrintable(baseline), qPrintable(ratio), target);
@@ -127,12 +207,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QCoreApplication::applicationDirPath() + "/omq_bare";
-    const int runs = 15;
+    // --charts: only the figures measured in this process, for a quick look.
+    const int runs = app.arguments().contains("--charts") ? 0 : 15;
 
     // Start-up and memory: alternate the two programs, take medians.
     std::vector<double> omqMs, bareMs, omqKiB, bareKiB, menuMs, menuKiB;
-    startOnce(self);
-    startOnce(bare);
+    if (runs > 0) {
+        startOnce(self);
+        startOnce(bare);
+    }
     for (int i = 0; i < runs; ++i) {
         const Start a = startOnce(self), b = startOnce(bare), c = startOnce(bare, {"--with-menu"});
         omqMs.push_back(a.ms);
@@ -154,32 +237,37 @@ int main(int argc, char **argv)
     const QStringList exportArgs{"--export", exportDir.filePath("chart.png"), "--name", "Dude",
                                  "--birth", "1969-01-16", "--start", "2024-05-01"};
     std::vector<double> exportMs, quitMs;
-    runOnce(OMQ_PROGRAM, exportArgs, headless);
-    runOnce(bare, {"--start-and-quit"}, bareHeadless);
+    if (runs > 0) {
+        runOnce(OMQ_PROGRAM, exportArgs, headless);
+        runOnce(bare, {"--start-and-quit"}, bareHeadless);
+    }
     for (int i = 0; i < runs; ++i) {
         exportMs.push_back(runOnce(OMQ_PROGRAM, exportArgs, headless));
         quitMs.push_back(runOnce(bare, {"--start-and-quit"}, bareHeadless));
     }
 
-    // Chart windows, in this process.
+    // Chart windows, in this process. A few opened and closed first, so
+    // that neither count pays for what the first window loads.
     const auto program = omq::StartUp();
     MainForm->show();
     settle();
-    const long before = residentKiB();
-    const double create200 = timed([] { openCharts(200); });
-    const long after = residentKiB();
+    const NewChartTimes newChart = measureNewChart();
+    openCharts(5);
     closeCharts();
+    Many at200 = openMany(200);
+    Many at1000 = openMany(1000);
     struct Commands {
         int n;
         double cascade, tile, minimize;
     };
     std::vector<Commands> commands;
-    for (int n : {50, 100, 200}) {
+    for (int n : {50, 100, 200, 1000}) {
         openCharts(n);
         settle();
-        // Medians of five runs of each, the windows restored in between.
+        // Medians of five runs of each (three at 1000), the windows restored
+        // in between.
         std::vector<double> cascade, tile, minimize;
-        for (int run = 0; run < 5; ++run) {
+        for (int run = 0; run < (n > 200 ? 3 : 5); ++run) {
             for (QMdiSubWindow *w : MainForm->findChild<QMdiArea *>("MDIClient")->subWindowList())
                 w->showNormal();
             settle();
@@ -227,14 +315,19 @@ int main(int argc, char **argv)
     const double sm = median(omqMs), sb = median(bareMs);
     row("start-up to painted (ms)", num(sm), num(sb) + " bare", num(sm / sb, 2), "<= 1.2");
     const double sw = median(menuMs);
-    row("  beside a bare window with a menu", num(sm), num(sw) + " menu", num(sm / sw, 2), "(fonts loaded)");
+    row("  beside a bare window with a menu", num(sm), num(sw) + " menu", num(sm / sw, 2), "<= 1.05");
     const double mm = median(omqKiB) / 1024, mb = median(bareKiB) / 1024, mw = median(menuKiB) / 1024;
     const double em = median(exportMs), eq = median(quitMs);
     row("export one chart to PNG (ms)", num(em), num(eq) + " start+quit", num(em / eq, 2), "<= 1.5");
     row("resident memory at start (MiB)", num(mm), num(mb) + " bare", num(mm / mb, 2), "<= 1.3");
-    row("  beside a bare window with a menu", num(mm), num(mw) + " menu", num(mm / mw, 2), "(fonts loaded)");
-    row("extra memory per chart window (KiB)", num(double(after - before) / 200), "-", "-", "(200 open)");
-    row("open 200 chart windows (ms)", num(create200), "-", "-", "");
+    row("  beside a bare window with a menu", num(mm), num(mw) + " menu", num(mm / mw, 2), "<= 1.05");
+    row("first New (F2) to its dialog (ms)", num(newChart.first), num(newChart.second) + " second",
+        num(newChart.first / newChart.second, 2), "<= 1.1");
+    row("memory per chart window (KiB)", num(at1000.kibPerWindow), num(at200.kibPerWindow) + " at 200", "-",
+        "<= 80 at 1000");
+    row("open 1000 chart windows (ms)", num(at1000.openMs), num(at200.openMs) + " 200",
+        num(at1000.openMs / at200.openMs, 2), "<= 5");
+    row("Window menu opens (ms)", num(at1000.menuMs), num(at200.menuMs) + " at 200", "-", "< 50 at 1000");
     for (const char *name : {"cascade", "tile", "minimize all"}) {
         QString values;
         double at100 = 0, at200 = 0;
@@ -246,9 +339,9 @@ int main(int argc, char **argv)
             if (c.n == 200)
                 at200 = t;
         }
-        const QString label = QString("%1 at 50/100/200 (ms)").arg(name);
+        const QString label = QString("%1 at 50/100/200/1000 (ms)").arg(name);
         std::printf("%-36s %31s %8s   %s\n", qPrintable(label), qPrintable(values),
-                    qPrintable(num(at100 > 0 ? at200 / at100 : 0, 2)), "< 100 ms at 200; 200/100 <= 2");
+                    qPrintable(num(at100 > 0 ? at200 / at100 : 0, 2)), "200/100 <= 2; < 100 ms at 1000");
     }
     const double pm = median(printMs), pd = median(drawMs);
     row("print to a 600 dpi PDF page (ms)", num(pm), num(pd) + " draw once", num(pm / pd, 2), "");

@@ -23,6 +23,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrinter>
@@ -125,11 +127,30 @@ void TMainForm::NewChartWindow(const QString &caption)
     child->setWindowTitle(omq::displayText(caption));
     QMdiSubWindow *window = ui->MDIClient->addSubWindow(child);
     leaveKeysToMainWindow(window);
+    shareSystemMenuIcons(window);
     connect(window, &QObject::destroyed, this, &TMainForm::chartWindowGone);
     window->adjustSize();
     window->show();
     ui->MDIClient->setActiveSubWindow(window);
     child->setFocus();
+}
+
+void TMainForm::shareSystemMenuIcons(QMdiSubWindow *window)
+{
+    // Each window's menu reads its own copies of the style's pictures, a
+    // fifth of a chart window's memory: the first window's serve them all.
+    QMenu *menu = window->systemMenu();
+    if (!menu)
+        return;
+    const QList<QAction *> items = menu->actions();
+    if (systemMenuIcons_.isEmpty()) {
+        for (QAction *item : items)
+            systemMenuIcons_.append(item->icon());
+        return;
+    }
+    for (qsizetype i = 0; i < items.size() && i < systemMenuIcons_.size(); ++i)
+        if (!items[i]->icon().isNull() && !systemMenuIcons_[i].isNull())
+            items[i]->setIcon(systemMenuIcons_[i]);
 }
 
 void TMainForm::chartWindowGone(QObject *window)

@@ -1,5 +1,7 @@
 #pragma once
 // The main window: a multiple-document frame that owns every command.
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
@@ -65,12 +67,15 @@ private:
     void bindCommands();
     void fillWindowMenu();
     void chartWindowGone(QObject *window);
+    void shareSystemMenuIcons(QMdiSubWindow *window);
 
     std::unique_ptr<Ui::TMainForm> ui;
     std::unique_ptr<TFileDialog> openDialog_;
     std::unique_ptr<TFileDialog> saveDialog_;
     std::unique_ptr<TPrintDialog> printDialog_;
     QList<QAction *> windowListActions_;
+    // The pictures of a chart window's system menu, the same for each.
+    QList<QIcon> systemMenuIcons_;
     QObject *dyingWindow_ = nullptr;
 };
 
