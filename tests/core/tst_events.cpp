@@ -287,14 +287,17 @@ void TestEvents::farBirthDates()
     // number of cycles away, on the days where 64-bit differences overflow.
     const qint64 birth = date(1990, 2, 28);
     const qint64 up = (LLONG_MAX - birth) / kAllCycles * kAllCycles;
-    const qint64 down = (birth - LLONG_MIN) / kAllCycles * kAllCycles;
+    // birth - LLONG_MIN is more than 64 signed bits hold: unsigned, where it
+    // is exact, and so is the way back down.
+    const quint64 down = (quint64(birth) - quint64(LLONG_MIN)) / kAllCycles * kAllCycles;
+    const auto below = [&](qint64 day) { return qint64(quint64(day) - down); };
     const QStringList expected = eventTexts(dayEvents(birth, kFirst, kFirst + 400));
     QVERIFY(!expected.isEmpty());
     QCOMPARE(eventTexts(dayEvents(birth + up, kFirst, kFirst + 400)), expected);
-    QCOMPARE(eventTexts(dayEvents(birth - down, kFirst, kFirst + 400)), expected);
+    QCOMPARE(eventTexts(dayEvents(below(birth), kFirst, kFirst + 400)), expected);
     const QStringList late = eventTexts(dayEvents(birth, kLast - 400, kLast));
     QCOMPARE(eventTexts(dayEvents(birth + up, kLast - 400, kLast)), late);
-    QCOMPARE(eventTexts(dayEvents(birth - down, kLast - 400, kLast)), late);
+    QCOMPARE(eventTexts(dayEvents(below(birth), kLast - 400, kLast)), late);
 }
 
 void TestEvents::againstTheFormula_data()

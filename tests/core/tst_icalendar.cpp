@@ -377,7 +377,7 @@ void TestICalendar::hostileTextsStayValid()
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all += char(b);
-    const QByteArray longText = QByteArray("\xE6\x97\xA5\\;,\r\n\xC3", 12).repeated(40) + all;
+    const QByteArray longText = QByteArray("\xE6\x97\xA5\\;,\r\n\xC3", 9).repeated(40) + all;
     const std::vector<CalendarEntry> list = {
         {dayEvent(date(2024, 5, 15), EventKind::Peak, 1), bytes(all), bytes(longText), {bytes(all), bytes(longText)}},
     };

@@ -24,6 +24,13 @@ failed() {
 }
 start_weston "$scale" || failed "Weston did not start: $(tail -5 "$work/weston.log" 2>/dev/null)"
 [[ -n "${OMQ_WESTON_SEAT:-}" ]] || echo "wayland: no seat module (libweston-10-dev missing at configure): no focus, no clipboard"
+# Under the sanitizers, no leak check here: Qt's Wayland plugin never
+# destroys its protocol objects at the end, and what they hold (the
+# clipboard's picture) would count as leaked. The same code is checked for
+# leaks offscreen and on X.
+if [[ -n "${ASAN_OPTIONS:-}" ]]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 QT_QPA_PLATFORM=wayland OMQ_WAYLAND_SCALE="$scale" "$@" 2>&1 | tee "$work/omq.log"
 rc=${PIPESTATUS[0]}
 [[ $rc -eq 0 ]] || failed "$(basename "$1") ended with status $rc"
