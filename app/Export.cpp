@@ -120,9 +120,8 @@ void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)
     chart.resize(box + QSize(4, 4));
     chart.show();
     chart.resize(chart.size() + box - chart.PaintBox1->size());
-    const QByteArray bytes = chartPictureFile(&chart, type, scale);
     try {
-        writePictureFile(out, bytes);
+        writeChartFile(&chart, type, out, scale);
     } catch (const IoError &e) {
         rethrowFor(out, e);
     }

@@ -23,6 +23,8 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <array>
 #include <vector>
 
@@ -141,27 +143,92 @@ PictureType lastType = PictureType::Png;
 constexpr std::array<qreal, 6> kScales = {1, 1.25, 1.5, 2, 3, 4};
 } // namespace
 
-QImage chartPicture(TMDIChild *chart, std::optional<qreal> scale)
+namespace {
+// The part of the panel (in its own coordinates) as chartPicture() draws
+// the whole box: the rows of a part drawn alone are the picture's rows.
+QImage pictureOf(TMDIChild *chart, const QRect &part, std::optional<qreal> scale)
 {
-    chart->settleLabels();
-    const QRect box = chart->PaintBox1->geometry();
     QImage picture;
     if (!scale || *scale == chart->Panel1->devicePixelRatioF()) {
-        picture = chart->Panel1->grab(box).toImage();
+        picture = chart->Panel1->grab(part).toImage();
     } else {
         // As grab() draws at the window's own ratio, at this one: the labels
         // and the curves' blocks scale as on a screen of that density.
-        const PictureSize pixels = scaledPictureSize({box.width(), box.height()}, *scale);
+        const PictureSize pixels = scaledPictureSize({part.width(), part.height()}, *scale);
         picture = QImage(pixels.width, pixels.height, QImage::Format_ARGB32_Premultiplied);
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(*scale);
             picture.fill(Qt::transparent);
-            chart->Panel1->render(&picture, QPoint(), QRegion(box), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            chart->Panel1->render(&picture, QPoint(), QRegion(part), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
     }
     if (picture.isNull())
         throw Error(msg::PictureTooLarge);
     return picture;
+}
+
+qreal ratioOf(TMDIChild *chart, std::optional<qreal> scale)
+{
+    return scale ? *scale : chart->Panel1->devicePixelRatioF();
+}
+
+// Device pixels of a part as Qt sizes them.
+QSize pixelsOf(QSize part, qreal ratio)
+{
+    return (QSizeF(part) * ratio).toSize();
+}
+
+// Rows of the box a band holds: as many as about bandBytes allow, each
+// band starting on a whole device pixel so that it is drawn exactly where
+// the whole picture has it. Zero when the ratio allows no such bands.
+int bandRows(QSize box, qreal ratio, qsizetype bandBytes)
+{
+    const qreal rowBytes = qreal(pixelsOf(QSize(box.width(), 1), ratio).width()) * 4 * ratio;
+    const int wanted = int(std::clamp<qreal>(bandBytes / rowBytes, 1, box.height()));
+    const auto whole = [&](int rows) {
+        for (int top = rows; top < box.height(); top += rows)
+            if (top * ratio != std::round(top * ratio))
+                return false;
+        return true;
+    };
+    // The largest fitting band; for a ratio such as 1.37 a larger one (100
+    // rows and their multiples), up to four times the size.
+    for (int rows = wanted; rows >= 1; --rows)
+        if (whole(rows))
+            return rows;
+    for (int rows = wanted + 1; rows <= std::min(box.height(), 4 * wanted); ++rows)
+        if (whole(rows))
+            return rows;
+    return 0;
+}
+} // namespace
+
+QImage chartPicture(TMDIChild *chart, std::optional<qreal> scale)
+{
+    chart->settleLabels();
+    return pictureOf(chart, chart->PaintBox1->geometry(), scale);
+}
+
+QSize chartPictureBands(TMDIChild *chart, std::optional<qreal> scale, const std::function<void(const QImage &)> &band,
+                        qsizetype bandBytes, const std::function<void(QSize)> &size)
+{
+    chart->settleLabels();
+    const QRect box = chart->PaintBox1->geometry();
+    const qreal ratio = ratioOf(chart, scale);
+    int rows = bandRows(box.size(), ratio, bandBytes);
+    if (rows == 0)
+        rows = box.height();
+    // The picture's size from its bands, as each is drawn.
+    QSize pixels(pixelsOf(box.size(), ratio).width(), 0);
+    for (int top = 0; top < box.height(); top += rows)
+        pixels.rheight() += pixelsOf(QSize(box.width(), std::min(rows, box.height() - top)), ratio).height();
+    if (pixels.width() > kLargestPictureSide || pixels.height() > kLargestPictureSide)
+        throw Error(msg::PictureTooLarge);
+    if (size)
+        size(pixels);
+    for (int top = 0; top < box.height(); top += rows)
+        band(pictureOf(chart, QRect(box.x(), box.y() + top, box.width(), std::min(rows, box.height() - top)), scale));
+    return pixels;
 }
 
 QByteArray chartPictureFile(TMDIChild *chart, PictureType type, std::optional<qreal> scale)
@@ -172,6 +239,27 @@ QByteArray chartPictureFile(TMDIChild *chart, PictureType type, std::optional<qr
     case PictureType::Pdf: return pdfOf(chart);
     }
     return {};
+}
+
+void writeChartFile(TMDIChild *chart, PictureType type, const QString &fileName, std::optional<qreal> scale)
+{
+    if (type != PictureType::Png) {
+        writePictureFile(fileName, chartPictureFile(chart, type, scale));
+        return;
+    }
+    // Drawn, packed and written a band at a time, into a file that takes
+    // its place only once whole.
+    TextWriter file(toPath(fileName), false);
+    std::unique_ptr<PngWriter> png;
+    chartPictureBands(
+        chart, scale, [&](const QImage &band) { png->addRows(band); }, kPictureBandBytes,
+        [&](QSize pixels) {
+            png = std::make_unique<PngWriter>(pixels.width(), pixels.height(), [&file](const char *data, qsizetype size) {
+                file.write(std::string_view(data, std::size_t(size)));
+            });
+        });
+    png->finish();
+    file.close();
 }
 
 void writePictureFile(const QString &fileName, const QByteArray &bytes)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -22,6 +23,21 @@ namespace omq {
 // picture's size times the scale. Throws omq::Error when there is no memory
 // for it, or when a side would be more than kLargestPictureSide.
 QImage chartPicture(TMDIChild *chart, std::optional<qreal> scale = std::nullopt);
+
+// About what a band of chartPictureBands() holds by default: 16 MiB.
+constexpr qsizetype kPictureBandBytes = qsizetype(16) << 20;
+
+// The same picture a band of rows at a time, top to bottom, each band as
+// wide as the picture and holding about bandBytes, so that a picture of any
+// size needs only a band's memory; size hears the picture's size before the
+// first band. Where the scale allows no bands that start on whole pixels,
+// one band. Returns the size; throws as chartPicture().
+QSize chartPictureBands(TMDIChild *chart, std::optional<qreal> scale, const std::function<void(const QImage &)> &band,
+                        qsizetype bandBytes = kPictureBandBytes, const std::function<void(QSize)> &size = {});
+
+// The chart's file written as writePictureFile() writes it, a PNG drawn
+// and written in bands. Throws omq::Error and IoError.
+void writeChartFile(TMDIChild *chart, PictureType type, const QString &fileName, std::optional<qreal> scale = std::nullopt);
 
 // The chart as the bytes of a file: PNG holds the picture above; SVG and PDF
 // draw it as vectors at the same size, a pixel to a point, at any scale.
