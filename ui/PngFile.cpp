@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <stdexcept>
@@ -144,13 +145,19 @@ void PngWriter::addRows(const QImage &rows)
 {
     if (rows.width() != width_ || rowsDone_ + rows.height() > height_)
         throw std::logic_error("rows that do not fit the picture");
-    packRows(rows.convertToFormat(QImage::Format_RGB32), rows_);
-    rowsDone_ += rows.height();
-    z_stream &z = stream_->z;
-    // A row band stays below 4 GiB, what zlib counts at once.
-    z.next_in = reinterpret_cast<Bytef *>(rows_.data());
-    z.avail_in = uInt(rows_.size());
-    deflateOut(Z_NO_FLUSH);
+    // A few rows at a time, so that their copies stay small beside the band.
+    const int step = std::max(1, int(kChunkData / (qsizetype(width_) * 4)));
+    for (int top = 0; top < rows.height(); top += step) {
+        const int count = std::min(step, rows.height() - top);
+        QImage part(rows.constScanLine(top), width_, count, rows.bytesPerLine(), rows.format());
+        part.setColorTable(rows.colorTable());
+        packRows(part.convertToFormat(QImage::Format_RGB32), rows_);
+        z_stream &z = stream_->z;
+        z.next_in = reinterpret_cast<Bytef *>(rows_.data());
+        z.avail_in = uInt(rows_.size());
+        deflateOut(Z_NO_FLUSH);
+        rowsDone_ += count;
+    }
 }
 
 void PngWriter::finish()

@@ -8,6 +8,7 @@
 #include "PngFile.h"
 #include "TestKit.h"
 #include "datevalue.h"
+#include "errors.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -19,6 +20,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QtTest>
+
+#include <cstring>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -101,6 +105,19 @@ TMDIChild *mdiChart(const QSize &box, const QString &name = "Ann")
     return chart;
 }
 
+// The deflated rows of a PNG, from whatever chunks carry them.
+QByteArray pngData(const QByteArray &png)
+{
+    QByteArray data;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "IDAT")
+            data += png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    return data;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -142,6 +159,9 @@ private slots:
     void printChartErrors();
     void pngFiles_data();
     void pngFiles();
+    void pngWriterErrors();
+    void bandsAreThePicture_data();
+    void bandsAreThePicture();
 
 private:
     std::unique_ptr<ProgramInFreshFolder> env_;
@@ -638,6 +658,111 @@ void TestShare::pngFiles()
     if (picture.width() * picture.height() > 1000000)
         QVERIFY(png.size() < 50000); // deflated, not stored
     QVERIFY(omq::pngBytes(QImage()).isEmpty());
+
+    // Written in bands of any height: the same pixels, and the same deflated
+    // rows, whatever the bands (only the chunks they travel in may differ).
+    for (int rows : {1, 7, 64, picture.height()}) {
+        QByteArray banded;
+        omq::PngWriter writer(picture.width(), picture.height(),
+                              [&](const char *data, qsizetype size) { banded.append(data, size); });
+        for (int top = 0; top < picture.height(); top += rows)
+            writer.addRows(picture.copy(0, top, picture.width(), std::min(rows, picture.height() - top)));
+        writer.finish();
+        QImage read;
+        QVERIFY2(read.loadFromData(banded, "PNG"), qPrintable(QString("bands of %1 rows").arg(rows)));
+        QVERIFY2(firstDifference(read, picture).isEmpty(), qPrintable(firstDifference(read, picture)));
+        QCOMPARE(pngData(banded), pngData(png));
+    }
+}
+
+// Rows that do not make up the picture, and a sink that fails part way:
+// the writer says so and writes nothing more.
+void TestShare::pngWriterErrors()
+{
+    QImage rows(40, 10, QImage::Format_RGB32);
+    rows.fill(Qt::white);
+    QByteArray out;
+    const auto keep = [&out](const char *data, qsizetype size) { out.append(data, size); };
+    {
+        omq::PngWriter writer(40, 20, keep);
+        writer.addRows(rows);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, writer.finish());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, writer.addRows(QImage(41, 1, QImage::Format_RGB32)));
+        writer.addRows(rows);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, writer.addRows(QImage(40, 1, QImage::Format_RGB32)));
+        writer.finish();
+    }
+    QVERIFY(QImage::fromData(out, "PNG").size() == QSize(40, 20));
+
+    // Noise packs badly: the sink hears from the writer before the end.
+    QImage noise(1000, 1000, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    qsizetype written = 0;
+    int calls = 0;
+    const auto failing = [&](const char *, qsizetype size) {
+        if (++calls == 2)
+            throw omq::IoError(ENOSPC);
+        written += size;
+    };
+    omq::PngWriter writer(1000, 1000, failing);
+    QVERIFY_THROWS_EXCEPTION(omq::IoError, writer.addRows(noise));
+    QCOMPARE(calls, 2);
+    QVERIFY(written < 1000);
+}
+
+void TestShare::bandsAreThePicture_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<double>("scale"); // 0: the window's own
+    QTest::addColumn<qsizetype>("bandBytes");
+    QTest::newRow("own ratio") << QSize(414, 184) << 0.0 << qsizetype(414 * 4 * 10);
+    QTest::newRow("odd size, bands of a row") << QSize(415, 185) << 1.0 << qsizetype(1);
+    QTest::newRow("odd size, bands of 13 rows") << QSize(601, 333) << 1.0 << qsizetype(601 * 4 * 13);
+    QTest::newRow("1.5, odd size") << QSize(415, 185) << 1.5 << qsizetype(623 * 4 * 30);
+    QTest::newRow("1.5, one-row bands become two") << QSize(301, 151) << 1.5 << qsizetype(1);
+    QTest::newRow("1.25") << QSize(500, 299) << 1.25 << qsizetype(625 * 4 * 40);
+    QTest::newRow("2") << QSize(414, 184) << 2.0 << qsizetype(828 * 4 * 50);
+    // Whole pixels only every hundred rows.
+    QTest::newRow("1.37") << QSize(300, 450) << 1.37 << qsizetype(411 * 4 * 60);
+    QTest::newRow("1.1") << QSize(333, 250) << 1.1 << qsizetype(366 * 4 * 30);
+}
+
+// The rows of each band are the rows of the whole picture, drawn as the
+// window draws it: at every ratio, whatever the band's height.
+void TestShare::bandsAreThePicture()
+{
+    QFETCH(QSize, box);
+    QFETCH(double, scale);
+    QFETCH(qsizetype, bandBytes);
+    auto chart = shownChart(box, 20194, k1May2024, "Zoë Ærø");
+    const std::optional<qreal> ratio = scale > 0 ? std::optional<qreal>(scale) : std::nullopt;
+    const QImage whole = omq::chartPicture(chart.get(), ratio).convertToFormat(QImage::Format_RGB32);
+    QImage joined(whole.size(), QImage::Format_RGB32);
+    joined.fill(Qt::red);
+    int top = 0, bands = 0;
+    QSize told;
+    const QSize size = omq::chartPictureBands(
+        chart.get(), ratio,
+        [&](const QImage &band) {
+            QCOMPARE(band.width(), whole.width());
+            const QImage rows = band.convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < rows.height() && top + y < joined.height(); ++y)
+                std::memcpy(joined.scanLine(top + y), rows.constScanLine(y), std::size_t(rows.bytesPerLine()));
+            top += band.height();
+            ++bands;
+        },
+        bandBytes, [&](QSize pixels) { told = pixels; });
+    QCOMPARE(size, whole.size());
+    QCOMPARE(told, whole.size());
+    QCOMPARE(top, whole.height());
+    QVERIFY2(bands > 3, qPrintable(QString::number(bands)));
+    joined.setDevicePixelRatio(1);
+    QImage plain = whole;
+    plain.setDevicePixelRatio(1);
+    QVERIFY2(firstDifference(joined, plain).isEmpty(), qPrintable(firstDifference(joined, plain)));
 }
 
 QTEST_MAIN(TestShare)

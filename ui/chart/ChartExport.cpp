@@ -179,24 +179,25 @@ QSize pixelsOf(QSize part, qreal ratio)
 }
 
 // Rows of the box a band holds: as many as about bandBytes allow, each
-// band starting on a whole device pixel so that it is drawn exactly where
-// the whole picture has it. Zero when the ratio allows no such bands.
+// band starting on a whole device pixel (but for what the ratio's binary
+// fraction misses) so that it is drawn exactly where the whole picture has
+// it. Zero when the ratio allows no such bands.
 int bandRows(QSize box, qreal ratio, qsizetype bandBytes)
 {
     const qreal rowBytes = qreal(pixelsOf(QSize(box.width(), 1), ratio).width()) * 4 * ratio;
     const int wanted = int(std::clamp<qreal>(bandBytes / rowBytes, 1, box.height()));
     const auto whole = [&](int rows) {
         for (int top = rows; top < box.height(); top += rows)
-            if (top * ratio != std::round(top * ratio))
+            if (std::abs(top * ratio - std::round(top * ratio)) > 1e-9)
                 return false;
         return true;
     };
     // The largest fitting band; for a ratio such as 1.37 a larger one (100
-    // rows and their multiples), up to four times the size.
+    // rows and their multiples), up to three times the size.
     for (int rows = wanted; rows >= 1; --rows)
         if (whole(rows))
             return rows;
-    for (int rows = wanted + 1; rows <= std::min(box.height(), 4 * wanted); ++rows)
+    for (int rows = wanted + 1; rows <= std::min(box.height(), 3 * wanted); ++rows)
         if (whole(rows))
             return rows;
     return 0;
