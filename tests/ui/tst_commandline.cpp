@@ -6,6 +6,7 @@
 #include "datevalue.h"
 
 #include <QBackingStore>
+#include <QImageReader>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -83,7 +84,10 @@ private slots:
     void badInput_data();
     void badInput();
     void unwritablePlaces();
-    void outOfMemory();
+    void failsPartWay_data();
+    void failsPartWay();
+    void boundedMemory_data();
+    void boundedMemory();
 
 private:
     std::unique_ptr<ProgramInFreshFolder> env_;
@@ -144,6 +148,9 @@ void TestCommandLine::pngIsWhatAWindowShows_data()
     QTest::newRow("name with accents")
         << QStringList{"--name", "Zoë Ærø", "--birth", "1990-02-28", "--start", "2000-01-01"} << "" << QSize(414, 184)
         << "Zoë Ærø" << omq::encodeDate(2000, 1, 1) << 3594 << false;
+    // Drawn and written in bands of rows.
+    QTest::newRow("3001 x 2001") << (dude + QStringList{"--size", "3001x2001"}) << "" << QSize(3001, 2001) << "Dude"
+                                 << may1 << 20194 << false;
     QTest::newRow("scale 1") << (dude + QStringList{"--scale", "1"}) << "" << QSize(414, 184) << "Dude" << may1 << 20194
                              << false;
     QTest::newRow("scale 1.0, chart file") << QStringList{"--scale", "1.0", "chart.omq"} << "" << QSize(414, 184) << "Dude"
@@ -202,6 +209,8 @@ void TestCommandLine::scaledPngIsWhatAScaledWindowShows_data()
     // Odd sides: at 1.5 a half pixel, rounded as grab() rounds it.
     QTest::newRow("415 x 185") << QSize(415, 185) << "Zoë Ærø";
     QTest::newRow("21 x 60") << QSize(21, 60) << "Dude";
+    // In bands of rows, each starting on a whole device pixel.
+    QTest::newRow("2001 x 1201") << QSize(2001, 1201) << "Dude";
 }
 
 void TestCommandLine::scaledPngIsWhatAScaledWindowShows()
@@ -560,25 +569,83 @@ void TestCommandLine::unwritablePlaces()
     QCOMPARE(everything(small.path), QStringList{"filler"});
 }
 
-// A picture too large for the memory the program may have: the program's
-// own message, not the name of an exception.
-void TestCommandLine::outOfMemory()
+void TestCommandLine::failsPartWay_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("limit"); // prlimit's options
+    QTest::addColumn<QString>("error");
+    // The file grows past what the process may write, bands after the first.
+    QTest::newRow("file size limit") << "out.png" << QStringList{"--fsize=65536"} << "omq: out.png: I/O error 27.\n";
+    // A device that takes nothing.
+    QTest::newRow("full device") << "full.png" << QStringList() << "omq: full.png: I/O error 112.\n";
+}
+
+// Writing stops part way through a picture written in bands: the earlier
+// file stays as it was, and nothing else is left behind.
+void TestCommandLine::failsPartWay()
+{
+    QFETCH(QString, out);
+    QFETCH(QStringList, limit);
+    QFETCH(QString, error);
+    if (QStandardPaths::findExecutable("prlimit").isEmpty())
+        QSKIP("prlimit is missing");
+    writeBytes(env_->folder.filePath("out.png"), "earlier");
+    QVERIFY(QFile::link("/dev/full", env_->folder.filePath("full.png")));
+    QProcess p;
+    p.setProcessEnvironment(headless());
+    p.setWorkingDirectory(env_->folder.path());
+    // Past the limit the kernel stops the process unless it ignores the
+    // signal, which an exec keeps ignored.
+    p.start("sh", QStringList{"-c", "trap '' XFSZ; exec \"$@\"", "sh", "prlimit"} + limit
+                      + QStringList{OMQ_PROGRAM, "--export", out, "--size", "4000x4000", "--name", "Ann", "--birth",
+                                    "1990-02-28", "--start", "2024-05-01"});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), error);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(fileBytes(env_->folder.filePath("out.png")), QByteArray("earlier"));
+    QCOMPARE(everything(env_->folder.path()), QStringList({"full.png", "out.png"}));
+}
+
+void TestCommandLine::boundedMemory_data()
+{
+    QTest::addColumn<QStringList>("size");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("16384 x 16384") << QStringList{"--size", "16384x16384"} << QSize(16384, 16384);
+    QTest::newRow("12000 x 12000") << QStringList{"--size", "12000x12000"} << QSize(12000, 12000);
+    QTest::newRow("10922 x 10922 at 1.5") << QStringList{"--size", "10922x10922", "--scale", "1.5"} << QSize(16383, 16383);
+    QTest::newRow("4096 x 21 at 4") << QStringList{"--size", "4096x21", "--scale", "4"} << QSize(16384, 84);
+}
+
+// Pictures of every size a user may ask for in a gibibyte of address
+// space, which a whole picture of the largest size alone would fill.
+void TestCommandLine::boundedMemory()
 {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("AddressSanitizer needs more address space than the limit gives");
 #endif
+    QFETCH(QStringList, size);
+    QFETCH(QSize, pixels);
     if (QStandardPaths::findExecutable("prlimit").isEmpty())
         QSKIP("prlimit is missing");
     QProcess p;
     p.setProcessEnvironment(headless());
     p.setWorkingDirectory(env_->folder.path());
-    p.start("prlimit", {"--as=1073741824", OMQ_PROGRAM, "--export", "big.png", "--size", "12000x12000", "--name", "Ann",
-                        "--birth", "1990-02-28", "--start", "2024-05-01"});
+    p.start("prlimit", QStringList{"--as=1073741824", OMQ_PROGRAM, "--export", "big.png"} + size
+                           + QStringList{"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"});
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString("omq: Not enough memory for a picture of this size.\n"));
-    QCOMPARE(p.exitCode(), 1);
-    QCOMPARE(everything(env_->folder.path()), QStringList());
+    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    // Read whole, a row at a time into a small picture: every chunk's and
+    // the rows' checksums hold, and the chart is there.
+    QImageReader reader(env_->folder.filePath("big.png"));
+    QCOMPARE(reader.size(), pixels);
+    reader.setScaledSize(QSize(256, 256));
+    const QImage small = reader.read();
+    QVERIFY2(!small.isNull(), qPrintable(reader.errorString()));
+    QVERIFY(!nonWhiteBounds(small).isEmpty());
+    QCOMPARE(everything(env_->folder.path()), QStringList{"big.png"});
 }
 
 QTEST_MAIN(TestCommandLine)
