@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -24,6 +25,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -71,6 +75,46 @@ double runOnce(const QString &program, const QStringList &arguments, const QProc
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         std::fprintf(stderr, "%s %s failed\n", qPrintable(program), qPrintable(arguments.join(' ')));
     return ms;
+}
+
+struct Run {
+    double ms = 0;
+    double peakMiB = 0;
+};
+
+// Runs a program to its end: the time from process start and its peak
+// resident memory, which only the wait for that one child tells.
+Run runMeasured(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString &a : arguments)
+        words.push_back(QFile::encodeName(a));
+    std::vector<QByteArray> vars;
+    for (const QString &v : environment.toStringList())
+        vars.push_back(v.toLocal8Bit());
+    std::vector<char *> argv, envp;
+    for (QByteArray &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    for (QByteArray &v : vars)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    Run r;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        std::fprintf(stderr, "%s could not start\n", qPrintable(program));
+        return r;
+    }
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    r.ms = double(clock.nsecsElapsed()) / 1e6;
+    r.peakMiB = double(usage.ru_maxrss) / 1024;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "%s %s failed\n", qPrintable(program), qPrintable(arguments.join(' ')));
+    return r;
 }
 
 void settle()
@@ -246,6 +290,17 @@ int main(int argc, char **argv)
         quitMs.push_back(runOnce(bare, {"--start-and-quit"}, bareHeadless));
     }
 
+    // The largest picture beside the design size, each exported alone:
+    // time and peak resident memory.
+    const QStringList bigArgs = QStringList{"--size", "16384x16384"} + exportArgs;
+    std::vector<double> bigMs, bigMiB, smallMiB;
+    for (int i = 0; i < (runs > 0 ? 3 : 0); ++i) {
+        const Run big = runMeasured(OMQ_PROGRAM, bigArgs, headless), small = runMeasured(OMQ_PROGRAM, exportArgs, headless);
+        bigMs.push_back(big.ms);
+        bigMiB.push_back(big.peakMiB);
+        smallMiB.push_back(small.peakMiB);
+    }
+
     // Chart windows, in this process. A few opened and closed first, so
     // that neither count pays for what the first window loads.
     const auto program = omq::StartUp();
@@ -319,6 +374,11 @@ int main(int argc, char **argv)
     const double mm = median(omqKiB) / 1024, mb = median(bareKiB) / 1024, mw = median(menuKiB) / 1024;
     const double em = median(exportMs), eq = median(quitMs);
     row("export one chart to PNG (ms)", num(em), num(eq) + " start+quit", num(em / eq, 2), "<= 1.5");
+    // Before the picture was drawn in bands, the largest export took
+    // 7520 ms and 1828 MiB on the machine the README's figures come from.
+    const double bt = median(bigMs), bm = median(bigMiB), sm414 = median(smallMiB);
+    row("export 16384x16384 PNG (ms)", num(bt), "7520.0 before", num(bt / 7520, 2), "<= 0.5");
+    row("  its peak memory (MiB)", num(bm), num(sm414) + " 414x184", num(bm - sm414) + "+", "<= +64 MiB");
     row("resident memory at start (MiB)", num(mm), num(mb) + " bare", num(mm / mb, 2), "<= 1.3");
     row("  beside a bare window with a menu", num(mm), num(mw) + " menu", num(mm / mw, 2), "<= 1.05");
     row("first New (F2) to its dialog (ms)", num(newChart.first), num(newChart.second) + " second",
