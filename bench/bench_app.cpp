@@ -378,7 +378,7 @@ int main(int argc, char **argv)
     // 7520 ms and 1828 MiB on the machine the README's figures come from.
     const double bt = median(bigMs), bm = median(bigMiB), sm414 = median(smallMiB);
     row("export 16384x16384 PNG (ms)", num(bt), "7520.0 before", num(bt / 7520, 2), "<= 0.5");
-    row("  its peak memory (MiB)", num(bm), num(sm414) + " 414x184", num(bm - sm414) + "+", "<= +64 MiB");
+    row("  its peak memory (MiB)", num(bm), num(sm414) + " 414x184", "+" + num(bm - sm414), "<= +64 MiB");
     row("resident memory at start (MiB)", num(mm), num(mb) + " bare", num(mm / mb, 2), "<= 1.3");
     row("  beside a bare window with a menu", num(mm), num(mw) + " menu", num(mm / mw, 2), "<= 1.05");
     row("first New (F2) to its dialog (ms)", num(newChart.first), num(newChart.second) + " second",
