@@ -9,9 +9,10 @@ profile="${1:-build}"
 # xvfb and xauth: xvfb-run, which the program suggests where there is no display.
 # Qt D-Bus (omq --remind) comes with qt6-base-dev.
 # qt6-wayland: the program runs natively on a Wayland session.
+# zlib1g-dev: large PNG pictures are deflated a band of rows at a time.
 build_pkgs=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libgl-dev libfontconfig-dev libxcb1-dev zlib1g-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fonts-dancingscript libbenchmark-dev
   xvfb xauth
