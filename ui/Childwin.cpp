@@ -355,7 +355,7 @@ void TMDIChild::ExportItemClick(QObject *)
     TExportDialog dialog;
     if (!dialog.Execute(this, PersonName))
         return;
-    omq::writePictureFile(dialog.FileName, omq::chartPictureFile(this, dialog.Type, dialog.Scale));
+    omq::writeChartFile(this, dialog.Type, dialog.FileName, dialog.Scale);
 }
 
 void TMDIChild::PrintChartItemClick(QObject *)

@@ -141,9 +141,7 @@ PictureType lastType = PictureType::Png;
 
 // The scales offered: those of common screens, and up to four times.
 constexpr std::array<qreal, 6> kScales = {1, 1.25, 1.5, 2, 3, 4};
-} // namespace
 
-namespace {
 // The part of the panel (in its own coordinates) as chartPicture() draws
 // the whole box: the rows of a part drawn alone are the picture's rows.
 QImage pictureOf(TMDIChild *chart, const QRect &part, std::optional<qreal> scale)
