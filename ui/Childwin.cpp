@@ -155,15 +155,37 @@ QString TMDIChild::hintAt(const QPoint &globalPos) const
     return parts.join(QStringLiteral("   "));
 }
 
+omq::CycleSet TMDIChild::Cycles() const
+{
+    if (view_)
+        return view_->first;
+    return Application ? Application->Preferences().Cycles() : omq::CycleSet::primary();
+}
+
+int TMDIChild::Span() const
+{
+    if (view_)
+        return view_->second;
+    return Application ? Application->Preferences().Span() : omq::kDefaultSpan;
+}
+
+void TMDIChild::SetView(omq::CycleSet cycles, int span)
+{
+    view_ = {cycles, span};
+    optionsChanged();
+}
+
 omq::ChartOptions TMDIChild::chartOptions() const
 {
     const auto option = &TChartOptionItems::Get;
     omq::ChartOptions options;
+    options.cycles = Cycles();
+    options.span = Span();
     if (option(TPreferences::ShowValues))
         options.pointerDay = pointer_->Day();
     if (option(TPreferences::ShowToday)) {
         const std::int64_t day = omq::wholeDays(Today()) - omq::wholeDays(StartDate);
-        if (day >= 0 && day < 30)
+        if (day >= 0 && day < options.span)
             options.todayDay = int(day);
     }
     options.criticalDays = option(TPreferences::ShowCritical);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class TCompareLegend;
 class QCloseEvent;
@@ -55,6 +56,14 @@ public:
     // by itself when that window closes.
     void CompareWith(TMDIChild *other);
     TMDIChild *ComparedWith() const;
+
+    // The cycles the chart shows and its span in days: the user's (the
+    // three primary cycles over 30 days without an application), unless
+    // SetView fixed them for this window alone, as an export from the
+    // command line does.
+    omq::CycleSet Cycles() const;
+    int Span() const;
+    void SetView(omq::CycleSet cycles, int span);
 
     // What the drawing adds to the chart now: the user's options, today,
     // the day under the pointer and the comparison.
@@ -129,5 +138,6 @@ private:
     TPointerReading *pointer_ = nullptr;
     TCompareLegend *compareLegend_ = nullptr;
     QString describedFor_;
+    std::optional<std::pair<omq::CycleSet, int>> view_;
     QString chartFile_;
 };

@@ -7,6 +7,7 @@
 // that cannot be written still holds for this run. Either is said once in
 // the status bar (Notice). The same file keeps more than the options (the
 // reminder list, Reminders.h): this object reads and writes it for all.
+#include "cycles.h"
 #include "inifile.h"
 
 #include <QObject>
@@ -32,6 +33,15 @@ public:
     // Keeps the value and writes it; emits Changed when it changed.
     void Set(Option option, bool on);
 
+    // The cycles a chart shows and its span in days: the three primary
+    // cycles over 30 days unless changed. Set keeps and writes them as the
+    // options are kept, and emits Changed when they changed; a span other
+    // than one of kSpans is ignored.
+    omq::CycleSet Cycles() const;
+    void SetCycles(omq::CycleSet cycles);
+    int Span() const;
+    void SetSpan(int days);
+
     // What the file held when first read, with this run's own changes to
     // it since; empty when it could not be read.
     const omq::IniSettings &Settings() const;
@@ -51,7 +61,12 @@ private:
     void load() const;
 
     mutable bool loaded_ = false;
+    // Keeps a changed value and writes it under key, then emits Changed.
+    void store(const char *key, const std::string &text);
+
     mutable std::array<bool, kOptionCount> values_{};
+    mutable omq::CycleSet cycles_ = omq::CycleSet::primary();
+    mutable int span_ = 30;
     mutable omq::IniSettings settings_;
     mutable QString fileName_;
 };

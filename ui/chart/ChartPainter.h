@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QString>
 
+#include "cycles.h"
+#include "span.h"
+
 #include <array>
 #include <cstdint>
 
@@ -26,8 +29,10 @@ struct ChartData {
 
 // What may be drawn beyond the chart itself, each off by default; with all
 // of them off the chart is drawn as it always was. Days count from the
-// chart's first day (0 to 29).
+// chart's first day (0 to span - 1).
 struct ChartOptions {
+    CycleSet cycles = CycleSet::primary(); // the cycles drawn, in menu order
+    int span = kDefaultSpan; // the days shown, one of kSpans
     int pointerDay = -1; // a thin line marks the day under the pointer
     int todayDay = -1; // a line marks today
     bool criticalDays = false; // a small triangle on the axis for each cycle's critical days
@@ -61,6 +66,9 @@ extern const std::array<QColor, 3> kColourBlindCurveColours;
 
 // The colours of a drawing with these options.
 const std::array<QColor, 3> &curveColours(const ChartOptions &options);
+// Any cycle's colour, in the palette the options choose: the three
+// primary cycles' as curveColours gives them.
+QColor cycleColour(Cycle cycle, const ChartOptions &options);
 QColor averageColour(const ChartOptions &options);
 QColor todayColour(const ChartOptions &options);
 QColor pointerColour();
