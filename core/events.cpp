@@ -1,18 +1,14 @@
 #include "events.h"
 
-#include "curve.h"
 #include "errors.h"
 #include "reading.h"
 
 #include <array>
+#include <utility>
 
 namespace omq {
 
 namespace {
-constexpr int kMaxPeriod = 33;
-static_assert(kPeriods[0] <= kMaxPeriod && kPeriods[1] <= kMaxPeriod && kPeriods[2] <= kMaxPeriod,
-              "a phase table holds a whole period");
-
 // a mod period in 0 .. period - 1, for any sign of a.
 int phaseOf(std::int64_t a, int period)
 {
@@ -28,34 +24,55 @@ enum PhaseFlag : unsigned char {
     IsDeep = 16, // cyclePercent <= -80
 };
 
-// What each phase of a primary cycle does, worked out once: the days then
-// only step through these tables.
-struct PhaseTables {
-    unsigned char flags[3][kMaxPeriod];
-    int percent[3][kMaxPeriod];
+// What each phase of a cycle does, worked out once: the days then only
+// step through these tables. A cycle of one period repeats after it; a
+// combined one after the product of its two, which fixes both sines and
+// the next day's sign as well.
+struct CycleTable {
+    int repeat = 0;
+    std::vector<unsigned char> flags;
+    std::vector<int> percent;
 
-    PhaseTables()
+    explicit CycleTable(Cycle cycle)
+        : repeat(isCombined(cycle) ? cyclePeriod(cycle, 0) * cyclePeriod(cycle, 1) : cyclePeriod(cycle)),
+          flags(std::size_t(repeat)), percent(std::size_t(repeat))
     {
-        for (int i = 0; i < 3; ++i) {
-            const int period = kPeriods[i];
-            for (int r = 0; r < period; ++r) {
-                // Every rule below depends on the phase alone.
-                const int p = cyclePercent(r, period);
-                percent[i][r] = p;
-                flags[i][r] = static_cast<unsigned char>((isCriticalDay(r, period) ? IsCritical : 0)
-                                                         | (r == peakPhase(period) ? IsPeak : 0)
-                                                         | (r == lowPhase(period) ? IsLow : 0)
-                                                         | (p >= kHighPercent ? IsHigh : 0)
-                                                         | (p <= -kHighPercent ? IsDeep : 0));
-            }
+        const bool single = !isCombined(cycle);
+        const int period = cyclePeriod(cycle);
+        for (int r = 0; r < repeat; ++r) {
+            // Every rule below depends on the phase alone.
+            const int p = cyclePercent(r, cycle);
+            percent[std::size_t(r)] = p;
+            flags[std::size_t(r)] = static_cast<unsigned char>(
+                (isCriticalDay(r, cycle) ? IsCritical : 0) | (single && r == peakPhase(period) ? IsPeak : 0)
+                | (single && r == lowPhase(period) ? IsLow : 0) | (p >= kHighPercent ? IsHigh : 0)
+                | (p <= -kHighPercent ? IsDeep : 0));
         }
     }
 };
 
-const PhaseTables &phaseTables()
+struct Tables {
+    std::vector<CycleTable> cycles;
+    Tables()
+    {
+        cycles.reserve(kCycleCount);
+        for (const CycleInfo &info : kCycles)
+            cycles.emplace_back(info.cycle);
+    }
+};
+
+const Tables &tables()
 {
-    static const PhaseTables tables;
-    return tables;
+    static const Tables t;
+    return t;
+}
+
+int popCount(unsigned bits)
+{
+    int n = 0;
+    for (; bits; bits &= bits - 1)
+        ++n;
+    return n;
 }
 } // namespace
 
@@ -72,70 +89,80 @@ int lowPhase(int period)
     return (3 * period + 1) / 4 % period;
 }
 
-std::vector<DayEvent> dayEvents(std::int64_t birth, std::int64_t first, std::int64_t last)
+std::vector<DayEvent> dayEvents(std::int64_t birth, std::int64_t first, std::int64_t last, CycleSet cycles)
 {
     if (first < kFirstStartDay || first > kLastStartDay || last < kFirstStartDay || last > kLastStartDay)
         throw Error(msg::DaysOutOfRange);
     if (first > last)
         throw Error(msg::FirstDayAfterLast);
-    const PhaseTables &t = phaseTables();
-    // The phase of the first day, from the two dates' own phases, so that
-    // no birth date overflows a difference.
-    int r[3];
-    for (int i = 0; i < 3; ++i)
-        r[i] = phaseOf(phaseOf(first, kPeriods[i]) - phaseOf(birth, kPeriods[i]), kPeriods[i]);
-
     std::vector<DayEvent> events;
-    // Some 0.44 events a day: two critical days, a peak and a low per period.
-    events.reserve(std::size_t(last - first) / 2 + 8);
+    if (cycles.empty())
+        return events;
+    const std::vector<CycleTable> &t = tables().cycles;
+    // The phase of the first day for every cycle (the values of all go into
+    // each event), from the two dates' own phases, so that no birth date
+    // overflows a difference.
+    std::array<int, kCycleCount> r{};
+    for (int c = 0; c < kCycleCount; ++c)
+        r[std::size_t(c)] = phaseOf(phaseOf(first, t[std::size_t(c)].repeat) - phaseOf(birth, t[std::size_t(c)].repeat),
+                                    t[std::size_t(c)].repeat);
+    // The cycles considered, in index order.
+    std::array<int, kCycleCount> considered{};
+    int n = 0;
+    for (Cycle c : cycles.list())
+        considered[std::size_t(n++)] = int(c);
+
+    // With the three primary cycles some 0.44 events a day: two critical
+    // days, a peak and a low per period.
+    events.reserve(std::size_t(last - first) * std::size_t(n) / 6 + 8);
     for (std::int64_t date = first;; ++date) {
-        const unsigned f0 = t.flags[0][r[0]], f1 = t.flags[1][r[1]], f2 = t.flags[2][r[2]];
-        const unsigned any = f0 | f1 | f2;
-        const unsigned all = f0 & f1 & f2;
+        unsigned any = 0, all = ~0u;
+        for (int k = 0; k < n; ++k) {
+            const std::size_t c = std::size_t(considered[std::size_t(k)]);
+            const unsigned f = t[c].flags[std::size_t(r[c])];
+            any |= f;
+            all &= f;
+        }
         if (any & (IsCritical | IsPeak | IsLow) || all & (IsHigh | IsDeep)) {
-            DayEvent e{date, EventKind::Critical, 0, {t.percent[0][r[0]], t.percent[1][r[1]], t.percent[2][r[2]]}};
-            const unsigned flags[3] = {f0, f1, f2};
+            DayEvent e{date, EventKind::Critical, 0, {}};
+            for (std::size_t c = 0; c < std::size_t(kCycleCount); ++c)
+                e.percent[c] = t[c].percent[std::size_t(r[c])];
             CycleMask critical = 0, peak = 0, low = 0;
-            int criticalCount = 0;
-            for (int i = 0; i < 3; ++i) {
-                if (flags[i] & IsCritical) {
-                    critical |= 1u << i;
-                    ++criticalCount;
-                }
-                if (flags[i] & IsPeak)
-                    peak |= 1u << i;
-                if (flags[i] & IsLow)
-                    low |= 1u << i;
+            for (int k = 0; k < n; ++k) {
+                const int c = considered[std::size_t(k)];
+                const unsigned f = t[std::size_t(c)].flags[std::size_t(r[std::size_t(c)])];
+                if (f & IsCritical)
+                    critical |= 1u << c;
+                if (f & IsPeak)
+                    peak |= 1u << c;
+                if (f & IsLow)
+                    low |= 1u << c;
             }
             if (critical) {
-                static constexpr EventKind kCritical[] = {EventKind::Critical, EventKind::Critical,
-                                                          EventKind::DoubleCritical, EventKind::TripleCritical};
-                e.kind = kCritical[criticalCount];
+                const int count = popCount(critical);
+                e.kind = count == 1 ? EventKind::Critical
+                    : count == 2    ? EventKind::DoubleCritical
+                                    : EventKind::TripleCritical;
                 e.cycles = critical;
                 events.push_back(e);
             }
-            for (int i = 0; i < 3; ++i)
-                if (peak >> i & 1) {
-                    e.kind = EventKind::Peak;
-                    e.cycles = 1u << i;
-                    events.push_back(e);
-                }
-            for (int i = 0; i < 3; ++i)
-                if (low >> i & 1) {
-                    e.kind = EventKind::Low;
-                    e.cycles = 1u << i;
-                    events.push_back(e);
-                }
+            for (auto [marks, kind] : {std::pair{peak, EventKind::Peak}, std::pair{low, EventKind::Low}})
+                for (int c = 0; marks >> c; ++c)
+                    if (marks >> c & 1) {
+                        e.kind = kind;
+                        e.cycles = 1u << c;
+                        events.push_back(e);
+                    }
             if (all & (IsHigh | IsDeep)) {
                 e.kind = all & IsHigh ? EventKind::AllHigh : EventKind::AllLow;
-                e.cycles = 7;
+                e.cycles = cycles.bits();
                 events.push_back(e);
             }
         }
         if (date == last)
             break;
-        for (int i = 0; i < 3; ++i)
-            r[i] = r[i] + 1 == kPeriods[i] ? 0 : r[i] + 1;
+        for (std::size_t c = 0; c < std::size_t(kCycleCount); ++c)
+            r[c] = r[c] + 1 == t[c].repeat ? 0 : r[c] + 1;
     }
     return events;
 }

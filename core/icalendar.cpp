@@ -211,10 +211,13 @@ std::string eventUid(const std::string &name, std::int64_t birth, const DayEvent
     person.add(std::uint64_t(name.size()));
     person.add(name);
     person.add(static_cast<std::uint64_t>(birth));
+    // One letter a cycle, by index; the first three as they always were.
+    static constexpr char kLetters[] = "peitawsomd";
+    static_assert(sizeof kLetters == kCycleCount + 1, "a letter for every cycle");
     std::string cycles;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kCycleCount; ++i)
         if (event.cycles >> i & 1)
-            cycles += "pei"[i];
+            cycles += kLetters[i];
     char hash[24];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(person.value()));
     return dateText(event.date) + "-" + kindName(event.kind) + "-" + cycles + "-" + hash + "@omq";

@@ -40,7 +40,10 @@ std::string calendarFile(const std::string &name, std::int64_t birth, const std:
 // A stable identifier of an event: the same person (name bytes and birth
 // date), day, kind and cycles always give the same one, in every export and
 // program version; another event of the same person never does:
-// "<yyyymmdd>-<kind>-<cycles>-<16 hex digits of the person>@omq".
+// "<yyyymmdd>-<kind>-<cycles>-<16 hex digits of the person>@omq", the
+// cycles a letter each in index order: p e i (the primary ones), t a w s
+// (intuitive, aesthetic, awareness, spiritual), o m d (passion, mastery,
+// wisdom).
 std::string eventUid(const std::string &name, std::int64_t birth, const DayEvent &event);
 
 // Bytes as an iCalendar TEXT value: valid UTF-8 kept, each ill-formed

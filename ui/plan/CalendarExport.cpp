@@ -84,8 +84,10 @@ void exportChartCalendar(TMDIChild *chart)
     // The days the chart's curves count, whatever its birth date says.
     const std::int64_t first = wholeDays(chart->StartDate);
     const std::int64_t birth = first - chart->DaysAlive;
-    const std::vector<DayEvent> events = dayEvents(birth, first, spanLastDay(first, dialog.Months()));
-    writePlanFile(dialog.FileName, calendarOf(chart->PersonName, birth, events, dialog.AlarmMinute()));
+    // The cycles the chart shows.
+    const CycleSet cycles = chart->Cycles();
+    const std::vector<DayEvent> events = dayEvents(birth, first, spanLastDay(first, dialog.Months()), cycles);
+    writePlanFile(dialog.FileName, calendarOf(chart->PersonName, birth, events, dialog.AlarmMinute(), cycles));
 }
 
 } // namespace omq

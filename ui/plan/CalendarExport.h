@@ -34,6 +34,7 @@ public:
 
 namespace omq {
 // The chart menu's Export Calendar: the dialog, then the chart's events
-// over the months chosen written as an iCalendar file. Throws omq::Error.
+// over the months chosen, of the cycles it shows, written as an iCalendar
+// file. Throws omq::Error.
 void exportChartCalendar(TMDIChild *chart);
 } // namespace omq

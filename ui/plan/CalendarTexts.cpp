@@ -19,11 +19,25 @@ std::string utf8(const QString &text)
 
 QString cycleName(int cycle)
 {
+    return cycleName(static_cast<Cycle>(cycle));
+}
+
+QString cycleName(Cycle cycle)
+{
+    // The others as the chart's legend names them.
     switch (cycle) {
-    case 0: return QCoreApplication::translate("Planning", "Physical");
-    case 1: return QCoreApplication::translate("Planning", "Emotional");
-    default: return QCoreApplication::translate("Planning", "Intellectual");
+    case Cycle::Physical: return QCoreApplication::translate("Planning", "Physical");
+    case Cycle::Emotional: return QCoreApplication::translate("Planning", "Emotional");
+    case Cycle::Intellectual: return QCoreApplication::translate("Planning", "Intellectual");
+    case Cycle::Intuitive: return QCoreApplication::translate("TMDIChild", "Intuitive");
+    case Cycle::Aesthetic: return QCoreApplication::translate("TMDIChild", "Aesthetic");
+    case Cycle::Awareness: return QCoreApplication::translate("TMDIChild", "Awareness");
+    case Cycle::Spiritual: return QCoreApplication::translate("TMDIChild", "Spiritual");
+    case Cycle::Passion: return QCoreApplication::translate("TMDIChild", "Passion");
+    case Cycle::Mastery: return QCoreApplication::translate("TMDIChild", "Mastery");
+    case Cycle::Wisdom: return QCoreApplication::translate("TMDIChild", "Wisdom");
     }
+    return {};
 }
 
 QString eventName(EventKind kind)
@@ -40,14 +54,24 @@ QString eventName(EventKind kind)
     return {};
 }
 
-QString eventCycles(const DayEvent &event)
+QString eventName(const DayEvent &event)
 {
-    if (event.kind == EventKind::TripleCritical || event.kind == EventKind::AllHigh || event.kind == EventKind::AllLow)
+    const bool three = CycleSet::fromBits(event.cycles).size() == 3;
+    if (event.kind == EventKind::AllHigh && !three)
+        return QCoreApplication::translate("Planning", "All high", "all cycles shown high, when not three");
+    if (event.kind == EventKind::AllLow && !three)
+        return QCoreApplication::translate("Planning", "All low", "all cycles shown low, when not three");
+    return eventName(event.kind);
+}
+
+QString eventCycles(const DayEvent &event, CycleSet considered)
+{
+    if ((event.kind == EventKind::TripleCritical || event.kind == EventKind::AllHigh || event.kind == EventKind::AllLow)
+        && event.cycles == considered.bits())
         return {};
     QStringList names;
-    for (int i = 0; i < 3; ++i)
-        if (event.cycles >> i & 1)
-            names << cycleName(i);
+    for (Cycle cycle : CycleSet::fromBits(event.cycles).list())
+        names << cycleName(cycle);
     return names.join(QCoreApplication::translate("Planning", ", ", "between the names of cycles"));
 }
 
@@ -57,40 +81,47 @@ QString percentText(int percent)
     return QCoreApplication::translate("Planning", "%1%", "a cycle's value in percent").arg(number);
 }
 
-QString eventValues(const DayEvent &event)
+QString eventValues(const DayEvent &event, CycleSet considered)
 {
-    return QCoreApplication::translate("Planning", "Physical %1, Emotional %2, Intellectual %3")
-        .arg(percentText(event.percent[0]), percentText(event.percent[1]), percentText(event.percent[2]));
+    if (considered == CycleSet::primary())
+        return QCoreApplication::translate("Planning", "Physical %1, Emotional %2, Intellectual %3")
+            .arg(percentText(event.percent[0]), percentText(event.percent[1]), percentText(event.percent[2]));
+    QStringList values;
+    for (Cycle cycle : considered.list())
+        values << QCoreApplication::translate("Planning", "%1 %2", "a cycle's name, then its value")
+                      .arg(cycleName(cycle), percentText(event.percent[int(cycle)]));
+    return values.join(QCoreApplication::translate("Planning", ", ", "between the names of cycles"));
 }
 
-QString eventSummary(const QString &person, const DayEvent &event)
+QString eventSummary(const QString &person, const DayEvent &event, CycleSet considered)
 {
-    const QString cycles = eventCycles(event);
+    const QString cycles = eventCycles(event, considered);
     const QString what = cycles.isEmpty()
-        ? eventName(event.kind)
+        ? eventName(event)
         : QCoreApplication::translate("Planning", "%1, %2", "an event, then the cycles it names")
-              .arg(eventName(event.kind), cycles);
+              .arg(eventName(event), cycles);
     if (person.trimmed().isEmpty())
         return what;
     return QCoreApplication::translate("Planning", "%1: %2", "a person, then an event").arg(person, what);
 }
 
-std::vector<CalendarEntry> calendarEntries(const QString &person, const std::vector<DayEvent> &events)
+std::vector<CalendarEntry> calendarEntries(const QString &person, const std::vector<DayEvent> &events,
+                                           CycleSet considered)
 {
     const std::string category = utf8(QCoreApplication::translate("Planning", "Biorhythm"));
     std::vector<CalendarEntry> entries;
     entries.reserve(events.size());
     for (const DayEvent &event : events)
-        entries.push_back({event, utf8(eventSummary(person, event)), utf8(eventValues(event)),
-                           {category, utf8(eventName(event.kind))}});
+        entries.push_back({event, utf8(eventSummary(person, event, considered)), utf8(eventValues(event, considered)),
+                           {category, utf8(eventName(event))}});
     return entries;
 }
 
 std::string calendarOf(const QString &person, std::int64_t birth, const std::vector<DayEvent> &events,
-                       std::optional<int> alarmMinute)
+                       std::optional<int> alarmMinute, CycleSet considered)
 {
-    return calendarFile(toBytes(person), birth, calendarEntries(person, events), QDateTime::currentSecsSinceEpoch(),
-                        alarmMinute);
+    return calendarFile(toBytes(person), birth, calendarEntries(person, events, considered),
+                        QDateTime::currentSecsSinceEpoch(), alarmMinute);
 }
 
 } // namespace omq

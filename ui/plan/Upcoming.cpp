@@ -59,16 +59,17 @@ TUpcoming::TUpcoming(TMDIChild *chart) : QWidget(chart, Qt::Window), chart_(char
     const QString name = omq::displayText(chart->PersonName).trimmed();
     if (!name.isEmpty())
         setWindowTitle(tr("Upcoming Days of %1").arg(name));
+    highLowText_ = HighLowBox->text();
+    highLowHint_ = HighLowBox->property("hint").toString();
+    doubleHint_ = DoubleBox->property("hint").toString();
     filter_.setSourceModel(&model_);
     EventsView->setModel(&filter_);
-    for (int c = 0; c < TUpcomingModel::ColumnCount; ++c)
-        SortBox->addItem(model_.headerData(c, Qt::Horizontal).toString());
     MonthsBox->setCurrentIndex(kDefaultChoice);
     bindControls();
-    sortShown(TUpcomingModel::DateColumn, Qt::AscendingOrder);
     // Rows as high as their text, as a list in a dialog has them.
     EventsView->verticalHeader()->setDefaultSectionSize(EventsView->fontMetrics().lineSpacing() + 6);
-    fitColumns();
+    // Sorted by date at first.
+    showCycles(model_.cycles());
     Refresh();
     // Room for every column as wide as its texts, within reason.
     const int wanted = EventsView->horizontalHeader()->length() + 2 * EventsView->frameWidth()
@@ -114,38 +115,98 @@ void TUpcoming::bindControls()
             });
     if (chart_)
         connect(chart_, &TMDIChild::Moved, this, &TUpcoming::Refresh);
+    // The chart's cycles are the user's: a change to them lists theirs.
+    if (Application)
+        connect(&Application->Preferences(), &TPreferences::Changed, this, [this] {
+            if (chart_ && chart_->Cycles() != model_.cycles())
+                Refresh();
+        });
+}
+
+void TUpcoming::showCycles(omq::CycleSet before)
+{
+    // The sort stays where it was: on a value column, by its cycle, else
+    // by date.
+    int column = std::max(SortBox->currentIndex(), int(TUpcomingModel::DateColumn));
+    if (column >= TUpcomingModel::FirstValueColumn) {
+        const std::vector<omq::Cycle> was = before.list(), now = model_.cycles().list();
+        const std::size_t k = std::size_t(column - TUpcomingModel::FirstValueColumn);
+        const auto at = k < was.size() ? std::find(now.begin(), now.end(), was[k]) : now.end();
+        column = at != now.end() ? TUpcomingModel::FirstValueColumn + int(at - now.begin())
+                                 : int(TUpcomingModel::DateColumn);
+    }
+    {
+        const QSignalBlocker blocker(SortBox);
+        SortBox->clear();
+        for (int c = 0; c < model_.columnCount(); ++c)
+            SortBox->addItem(model_.headerData(c, Qt::Horizontal).toString());
+        SortBox->setCurrentIndex(column);
+    }
+    sortChosen();
+
+    const bool three = model_.cycles().size() == 3;
+    HighLowBox->setText(three ? highLowText_ : tr("All &high or low"));
+    HighLowBox->setProperty("hint", three ? highLowHint_
+                                          : tr("Days on which all the cycles shown stand at +80% or above, "
+                                               "or at -80% or below"));
+    DoubleBox->setProperty("hint", three ? doubleHint_ : tr("Days on which two or more cycles cross zero"));
+    HintTracker::applyHints(HighLowBox);
+    HintTracker::applyHints(DoubleBox);
+    fitColumns();
+}
+
+int TUpcoming::textMargin() const
+{
+    // The item's own margins, and a little air.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, EventsView) + 1)
+        + 2 * EventsView->fontMetrics().horizontalAdvance(QLatin1Char(' '));
 }
 
 void TUpcoming::fitColumns()
 {
     // Wide enough for every text a column can hold, not only the rows in
     // sight: nothing is cut off, and the columns stay put as the list changes.
-    std::array<QStringList, TUpcomingModel::ColumnCount> texts;
+    const omq::CycleSet cycles = model_.cycles();
+    std::vector<QStringList> texts(std::size_t(model_.columnCount()));
     texts[TUpcomingModel::DateColumn] << omq::shortDateText(omq::encodeDate(2888, 12, 28));
     for (int day = 1; day <= 7; ++day)
         texts[TUpcomingModel::WeekdayColumn] << QLocale().dayName(day, QLocale::ShortFormat);
     for (int kind = int(omq::EventKind::Critical); kind <= int(omq::EventKind::AllLow); ++kind) {
-        omq::DayEvent event{0, static_cast<omq::EventKind>(kind), 0, {0, 0, 0}};
-        texts[TUpcomingModel::EventColumn] << omq::eventName(event.kind);
-        // The cycles a critical day, or a double one, can name.
-        for (omq::CycleMask cycles = 1; cycles < 7; ++cycles) {
-            event.cycles = cycles;
-            texts[TUpcomingModel::CyclesColumn] << omq::eventCycles(event);
-        }
+        const omq::DayEvent event{0, static_cast<omq::EventKind>(kind), cycles.bits(), {}};
+        texts[TUpcomingModel::EventColumn] << omq::eventName(event);
     }
-    for (int c = TUpcomingModel::PhysicalColumn; c <= TUpcomingModel::IntellectualColumn; ++c)
-        texts[std::size_t(c)] << omq::percentText(-100) << omq::percentText(100);
+    // The cycles one, two or three critical days name; more seldom share a
+    // day, and fitCyclesColumn makes room for them when they do.
+    const std::vector<omq::Cycle> list = cycles.list();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        for (std::size_t j = i; j < list.size(); ++j)
+            for (std::size_t k = j; k < list.size(); ++k) {
+                const omq::CycleSet named{list[i], list[j], list[k]};
+                const omq::DayEvent event{0, omq::EventKind::DoubleCritical, named.bits(), {}};
+                texts[TUpcomingModel::CyclesColumn] << omq::eventCycles(event, cycles);
+            }
+    for (std::size_t c = TUpcomingModel::FirstValueColumn; c < texts.size(); ++c)
+        texts[c] << omq::percentText(-100) << omq::percentText(100);
     const QFontMetrics metrics = EventsView->fontMetrics();
-    // The item's own margins, and a little air.
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, EventsView) + 1)
-        + 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    const int margin = textMargin();
     QHeaderView *header = EventsView->horizontalHeader();
-    for (int c = 0; c < TUpcomingModel::ColumnCount; ++c) {
+    for (int c = 0; c < model_.columnCount(); ++c) {
         int width = header->sectionSizeHint(c);
         for (const QString &text : texts[std::size_t(c)])
             width = std::max(width, metrics.horizontalAdvance(text) + margin);
         header->resizeSection(c, width);
     }
+}
+
+void TUpcoming::fitCyclesColumn()
+{
+    const QFontMetrics metrics = EventsView->fontMetrics();
+    int width = 0;
+    for (const omq::DayEvent &event : model_.events())
+        width = std::max(width, metrics.horizontalAdvance(omq::eventCycles(event, model_.cycles())));
+    QHeaderView *header = EventsView->horizontalHeader();
+    if (width + textMargin() > header->sectionSize(TUpcomingModel::CyclesColumn))
+        header->resizeSection(TUpcomingModel::CyclesColumn, width + textMargin());
 }
 
 void TUpcoming::sortChosen()
@@ -186,17 +247,21 @@ void TUpcoming::Refresh()
     first_ = omq::wholeDays(chart_->StartDate);
     // The days the chart's curves count, whatever its birth date says.
     birth_ = first_ - chart_->DaysAlive;
+    const omq::CycleSet before = model_.cycles(), cycles = chart_->Cycles();
     try {
         last_ = omq::spanLastDay(first_, Months());
-        model_.setEvents(omq::dayEvents(birth_, first_, last_));
+        model_.setEvents(omq::dayEvents(birth_, first_, last_, cycles), cycles);
         RangeLabel->setText(tr("%1 to %2").arg(omq::shortDateText(omq::DateValue(first_)),
                                                omq::shortDateText(omq::DateValue(last_))));
     } catch (const omq::Error &e) {
         // A chart from a file may start before 1601: nothing to list.
         last_ = first_;
-        model_.setEvents({});
+        model_.setEvents({}, cycles);
         RangeLabel->setText(MessageText(e));
     }
+    if (cycles != before)
+        showCycles(before);
+    fitCyclesColumn();
 }
 
 QString TUpcoming::Heading() const
@@ -259,8 +324,8 @@ void TUpcoming::PrintTo(QPrinter &printer) const
     const QList<QStringList> texts = omq::tableTexts(filter_);
     table.captions = texts.constFirst();
     table.rows = texts.mid(1);
-    for (int c = 0; c < TUpcomingModel::ColumnCount; ++c)
-        table.rightAligned << (c >= TUpcomingModel::PhysicalColumn);
+    for (int c = 0; c < model_.columnCount(); ++c)
+        table.rightAligned << (c >= TUpcomingModel::FirstValueColumn);
     omq::printTable(printer, table);
 }
 
@@ -287,5 +352,6 @@ void TUpcoming::CalendarClick()
     dialog.ForList(int(shown.size()));
     if (!dialog.Execute(chart_->PersonName))
         return;
-    omq::writePlanFile(dialog.FileName, omq::calendarOf(chart_->PersonName, birth_, shown, dialog.AlarmMinute()));
+    omq::writePlanFile(dialog.FileName,
+                       omq::calendarOf(chart_->PersonName, birth_, shown, dialog.AlarmMinute(), model_.cycles()));
 }

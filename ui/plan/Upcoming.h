@@ -1,8 +1,9 @@
 #pragma once
 // Upcoming Days: a chart's events (critical days, peaks and lows, days all
-// three cycles are high or low) over the months from its first day, as a
+// its cycles are high or low) over the months from its first day, as a
 // list to sort, filter, copy, print and export. One window per chart
-// window, closed with it, following the chart as it moves through time.
+// window, closed with it, following the chart as it moves through time and
+// the cycles it shows.
 #include "UpcomingModel.h"
 #include "ui_Upcoming.h"
 
@@ -60,7 +61,13 @@ public:
 
 private:
     void bindControls();
+    // The columns, the sort box and the boxes' words for the cycles listed,
+    // which were before.
+    void showCycles(omq::CycleSet before);
     void fitColumns();
+    // Widens the cycles column where a row's text would not fit.
+    void fitCyclesColumn();
+    int textMargin() const;
     void sortChosen();
     void sortShown(int column, Qt::SortOrder order);
     unsigned chosenGroups() const;
@@ -72,4 +79,6 @@ private:
     std::int64_t first_ = 0;
     std::int64_t last_ = 0;
     std::int64_t birth_ = 0;
+    // The form's words for the boxes, which speak of three cycles.
+    QString highLowText_, highLowHint_, doubleHint_;
 };

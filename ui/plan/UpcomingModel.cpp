@@ -7,10 +7,12 @@
 #include <QDate>
 #include <QLocale>
 
-void TUpcomingModel::setEvents(std::vector<omq::DayEvent> events)
+void TUpcomingModel::setEvents(std::vector<omq::DayEvent> events, omq::CycleSet cycles)
 {
     beginResetModel();
     events_ = std::move(events);
+    cycles_ = cycles;
+    columnCycles_ = cycles.list();
     endResetModel();
 }
 
@@ -21,27 +23,27 @@ int TUpcomingModel::rowCount(const QModelIndex &parent) const
 
 int TUpcomingModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : FirstValueColumn + int(columnCycles_.size());
 }
 
 QVariant TUpcomingModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(events_.size()))
+    if (!index.isValid() || index.row() >= int(events_.size()) || index.column() >= columnCount())
         return {};
     const omq::DayEvent &e = events_[std::size_t(index.row())];
     const int column = index.column();
-    const int value = column >= PhysicalColumn ? e.percent[column - PhysicalColumn] : 0;
+    const int value = column >= FirstValueColumn ? e.percent[int(cycleOf(column))] : 0;
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
         case DateColumn: return omq::shortDateText(omq::DateValue(e.date));
         case WeekdayColumn: return QLocale().dayName(omq::toQDate(omq::DateValue(e.date)).dayOfWeek(), QLocale::ShortFormat);
-        case EventColumn: return omq::eventName(e.kind);
-        case CyclesColumn: return omq::eventCycles(e);
+        case EventColumn: return omq::eventName(e);
+        case CyclesColumn: return omq::eventCycles(e, cycles_);
         default: return omq::percentText(value);
         }
     case Qt::TextAlignmentRole:
-        if (column >= PhysicalColumn)
+        if (column >= FirstValueColumn)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case SortRole:
@@ -62,14 +64,14 @@ QVariant TUpcomingModel::data(const QModelIndex &index, int role) const
 
 QVariant TUpcomingModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case DateColumn: return tr("Date");
     case WeekdayColumn: return tr("Day");
     case EventColumn: return tr("Event");
     case CyclesColumn: return tr("Cycles");
-    default: return omq::cycleName(section - PhysicalColumn);
+    default: return omq::cycleName(cycleOf(section));
     }
 }
 

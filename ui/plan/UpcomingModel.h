@@ -12,8 +12,11 @@ class TUpcomingModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // After the first four, a value column for each cycle considered, in
+    // menu order: with the three primary cycles, the ones named here.
     enum Column { DateColumn, WeekdayColumn, EventColumn, CyclesColumn, PhysicalColumn, EmotionalColumn,
                   IntellectualColumn, ColumnCount };
+    static constexpr int FirstValueColumn = PhysicalColumn;
     // What a column sorts by: a number, so that dates, kinds and values sort
     // as what they are, not as their texts.
     static constexpr int SortRole = Qt::UserRole;
@@ -22,8 +25,12 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setEvents(std::vector<omq::DayEvent> events);
+    // The events of the cycles considered, which the value columns show.
+    void setEvents(std::vector<omq::DayEvent> events, omq::CycleSet cycles = omq::CycleSet::primary());
     const std::vector<omq::DayEvent> &events() const { return events_; }
+    omq::CycleSet cycles() const { return cycles_; }
+    // The cycle of a value column.
+    omq::Cycle cycleOf(int column) const { return columnCycles_[std::size_t(column - FirstValueColumn)]; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -32,6 +39,8 @@ public:
 
 private:
     std::vector<omq::DayEvent> events_;
+    omq::CycleSet cycles_ = omq::CycleSet::primary();
+    std::vector<omq::Cycle> columnCycles_ = cycles_.list();
 };
 
 // Sorts by SortRole (the earlier row first among equals) and shows only the
