@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 using namespace omq;
 
@@ -54,6 +55,51 @@ constexpr qint64 kAllCycles = 23 * 28 * 33;
 // The limits as QtTest's tables take them.
 constexpr qint64 kFirst = kFirstStartDay;
 constexpr qint64 kLast = kLastStartDay;
+
+// One letter per cycle, by index: the primary ones, then intuitive,
+// aesthetic, awareness, spiritual, passion, mastery, wisdom.
+const char kLetters[] = "PEItawsomd";
+
+QString lettersOf(CycleMask cycles)
+{
+    QString letters;
+    for (int i = 0; i < kCycleCount; ++i)
+        if (cycles >> i & 1)
+            letters += kLetters[i];
+    return letters;
+}
+
+// An event of a set of cycles as a line: the day of life, the kind, the
+// cycles named and the values of the set's cycles, "9 Peak t 100".
+QString setEventText(const DayEvent &e, CycleSet set, qint64 birth)
+{
+    static const char *const kinds[] = {"Critical", "Double", "Triple", "Peak", "Low", "AllHigh", "AllLow"};
+    QStringList values;
+    for (Cycle c : set.list())
+        values << QString::number(e.percent[int(c)]);
+    return QString("%1 %2 %3 %4").arg(e.date - birth).arg(kinds[int(e.kind)], lettersOf(e.cycles), values.join(' '));
+}
+
+// An event with every value: "2024-05-15 Peak t 100 100 -76 ...".
+QString fullEventText(const DayEvent &e)
+{
+    static const char *const kinds[] = {"Critical", "Double", "Triple", "Peak", "Low", "AllHigh", "AllLow"};
+    QString text = QString("%1 %2 %3").arg(dateText(e.date), kinds[int(e.kind)], lettersOf(e.cycles));
+    for (int value : e.percent)
+        text += ' ' + QString::number(value);
+    return text;
+}
+
+CycleSet setOf(const char *letters)
+{
+    CycleSet set;
+    for (const char *l = letters; *l; ++l)
+        set = set.with(Cycle(std::strchr(kLetters, *l) - kLetters));
+    return set;
+}
+
+// A whole number of every period, a combined cycle's two included.
+constexpr qint64 kEveryCycle = 16LL * 3 * 7 * 11 * 19 * 23 * 43 * 53;
 } // namespace
 
 class TestEvents : public QObject {
@@ -71,6 +117,11 @@ private slots:
     void farBirthDates();
     void againstTheFormula_data();
     void againstTheFormula();
+    void otherCycles_data();
+    void otherCycles();
+    void otherCyclesAgainstTheRules_data();
+    void otherCyclesAgainstTheRules();
+    void otherCyclesFarBirthDates();
 };
 
 void TestEvents::knownDays_data()
@@ -398,6 +449,215 @@ void TestEvents::againstTheFormula()
     for (EventKind kind : {EventKind::Critical, EventKind::DoubleCritical, EventKind::TripleCritical, EventKind::Peak,
                            EventKind::Low, EventKind::AllHigh, EventKind::AllLow})
         QVERIFY(std::any_of(events.begin(), events.end(), [kind](const DayEvent &e) { return e.kind == kind; }));
+}
+
+void TestEvents::otherCycles_data()
+{
+    QTest::addColumn<QString>("cycles"); // letters as kLetters has them
+    QTest::addColumn<qint64>("from");    // days of life
+    QTest::addColumn<qint64>("to");
+    QTest::addColumn<QStringList>("events");
+
+    // Day 0: every sine is 0, a combined cycle's mean too: one event for all.
+    QTest::newRow("every cycle on the birth day")
+        << "PEItawsomd" << qint64(0) << qint64(0) << QStringList{"0 Triple PEItawsomd 0 0 0 0 0 0 0 0 0 0"};
+    // Intuitive, 38 days: sine 0 at phases 0 and 19. 38 = 4 * 9 + 2: phases
+    // 9 and 10 share the top (sin(2pi 9/38) = sin(2pi 10/38) = 0.9966), 28
+    // and 29 the bottom; the earlier counts. 6 .. 13 round to 84 .. 100,
+    // 5 to 74: alone, the cycle is "all high" on those days.
+    QTest::newRow("intuitive alone, one period")
+        << "t" << qint64(0) << qint64(37)
+        << QStringList{"0 Critical t 0",    "6 AllHigh t 84",   "7 AllHigh t 92",   "8 AllHigh t 97",
+                       "9 Peak t 100",      "9 AllHigh t 100",  "10 AllHigh t 100", "11 AllHigh t 97",
+                       "12 AllHigh t 92",   "13 AllHigh t 84",  "19 Critical t 0",  "25 AllLow t -84",
+                       "26 AllLow t -92",   "27 AllLow t -97",  "28 Low t -100",    "28 AllLow t -100",
+                       "29 AllLow t -100",  "30 AllLow t -97",  "31 AllLow t -92",  "32 AllLow t -84"};
+    // Passion is (sin(2pi d/23) + sin(2pi d/28)) / 2, with no peak or low
+    // of its own. Day 12: -0.1362 and 0.4339, mean 0.1489 -> 15; day 13:
+    // -0.3984 and 0.2225, mean -0.0879: day 12 is its critical day. Day 19:
+    // -0.8879 and -0.9010, mean -0.8944: all three low.
+    QTest::newRow("physical, emotional and passion, the first month")
+        << "PEo" << qint64(0) << qint64(30)
+        << QStringList{"0 Triple PEo 0 0 0",      "5 AllHigh PEo 98 90 94",  "6 Peak P 100 97 99",
+                       "6 AllHigh PEo 100 97 99", "7 Peak E 94 100 97",      "7 AllHigh PEo 94 100 97",
+                       "8 AllHigh PEo 82 97 90",  "11 Critical P 14 62 38",  "12 Critical o -14 43 15",
+                       "14 Critical E -63 0 -32", "17 Low P -100 -62 -81",   "19 AllLow PEo -89 -90 -89",
+                       "21 Low E -52 -100 -76",   "23 Critical P 0 -90 -45", "25 Critical o 52 -62 -5",
+                       "28 Critical E 98 0 49",   "29 Peak P 100 22 61"};
+    // Day 322 = 14 * 23 = 11.5 * 28: both sines 0, and so their mean.
+    QTest::newRow("physical, emotional and passion on one day")
+        << "PEo" << qint64(322) << qint64(322) << QStringList{"322 Triple PEo 0 0 0"};
+    // Two combined cycles: a double critical day of their own on day 37,
+    // passion 0.1349 and mastery 0.0295, the next day -0.0176 and -0.0012.
+    QTest::newRow("passion and mastery")
+        << "om" << qint64(0) << qint64(40)
+        << QStringList{"0 Double om 0 0",    "5 AllHigh om 94 90",  "6 AllHigh om 99 95", "7 AllHigh om 97 96",
+                       "8 AllHigh om 90 91", "12 Critical o 15 31", "13 Critical m -9 11", "25 Critical o -5 -24",
+                       "27 Critical m 33 -1", "37 Double om 13 3",  "40 Critical m -28 -1"};
+    QTest::newRow("no cycles") << "" << qint64(-400) << qint64(400) << QStringList{};
+}
+
+void TestEvents::otherCycles()
+{
+    QFETCH(QString, cycles);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(QStringList, events);
+    const CycleSet set = setOf(qPrintable(cycles));
+    const qint64 birth = date(2000, 1, 1);
+    QStringList lines;
+    for (const DayEvent &e : dayEvents(birth, birth + from, birth + to, set))
+        lines << setEventText(e, set, birth);
+    QCOMPARE(lines, events);
+}
+
+void TestEvents::otherCyclesAgainstTheRules_data()
+{
+    QTest::addColumn<QString>("cycles");
+    QTest::addColumn<qint64>("birth");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("last");
+    QTest::addColumn<QString>("kinds"); // those the range must hold: C D T P L H W
+    QTest::newRow("all ten, born 1990, 1900 to 2100")
+        << "PEItawsomd" << date(1990, 2, 28) << date(1900, 1, 1) << date(2100, 12, 31) << "CDTPL";
+    QTest::newRow("secondary and combined, born 1601, two centuries")
+        << "Itswod" << kFirst << kFirst << date(1800, 12, 31) << "CDTPL";
+    QTest::newRow("the four secondary, born in the year 1000")
+        << "taws" << date(1000, 6, 15) << date(5000, 3, 1) << date(5200, 2, 29) << "CDTPLHW";
+    QTest::newRow("aesthetic alone, born 9999-12-31, the centuries before")
+        << "a" << kLast << date(9700, 1, 1) << kLast << "CPLHW";
+    QTest::newRow("mastery alone, a thousand years")
+        << "m" << date(1990, 2, 28) << kFirst << date(2600, 12, 31) << "CHW";
+    QTest::newRow("the three combined") << "omd" << date(1990, 2, 28) << date(1950, 1, 1) << date(2150, 12, 31)
+                                        << "CDTHW";
+}
+
+void TestEvents::otherCyclesAgainstTheRules()
+{
+    // Every day worked out again from the rules: critical days from the
+    // exact sign rule, a combined cycle's included; values rounded from the
+    // sines in extended precision; peaks and lows as the largest and
+    // smallest sine of each period of a cycle of one period (none for a
+    // combined one), the earlier of two equal ones.
+    QFETCH(QString, cycles);
+    QFETCH(qint64, birth);
+    QFETCH(qint64, first);
+    QFETCH(qint64, last);
+    QFETCH(QString, kinds);
+    const CycleSet set = setOf(qPrintable(cycles));
+    const long double twoPi = 6.283185307179586476925286766559005768L;
+    const auto sine = [&](qint64 day, int period) {
+        return sinl(twoPi * static_cast<long double>(((day % period) + period) % period) / period);
+    };
+    const auto value = [&](qint64 day, Cycle c) {
+        return isCombined(c) ? (sine(day, cyclePeriod(c, 0)) + sine(day, cyclePeriod(c, 1))) / 2
+                             : sine(day, cyclePeriod(c));
+    };
+    const std::size_t days = std::size_t(last - first + 1);
+    std::vector<char> peak[kCycleCount], low[kCycleCount];
+    for (Cycle c : set.list()) {
+        const int i = int(c);
+        peak[i].assign(days, 0);
+        low[i].assign(days, 0);
+        if (isCombined(c))
+            continue;
+        const int P = cyclePeriod(c);
+        const qint64 from = first - (((first - birth) % P) + P) % P;
+        for (qint64 start = from; start <= last; start += P) {
+            qint64 top = start, bottom = start;
+            for (qint64 d = start + 1; d < start + P; ++d) {
+                // Equal sines may differ in their last bits: the earlier stays.
+                if (value(d - birth, c) > value(top - birth, c) + 1e-12L)
+                    top = d;
+                if (value(d - birth, c) < value(bottom - birth, c) - 1e-12L)
+                    bottom = d;
+            }
+            if (top >= first && top <= last)
+                peak[i][std::size_t(top - first)] = 1;
+            if (bottom >= first && bottom <= last)
+                low[i][std::size_t(bottom - first)] = 1;
+        }
+    }
+
+    std::vector<DayEvent> expected;
+    for (qint64 d = first; d <= last; ++d) {
+        const std::size_t k = std::size_t(d - first);
+        DayEvent e{d, EventKind::Critical, 0, {}};
+        for (int i = 0; i < kCycleCount; ++i)
+            e.percent[i] = int(lroundl(100 * value(d - birth, Cycle(i))));
+        CycleMask critical = 0;
+        bool high = true, deep = true;
+        for (Cycle c : set.list()) {
+            if (isCriticalDay(d - birth, c))
+                critical |= 1u << int(c);
+            high = high && e.percent[int(c)] >= 80;
+            deep = deep && e.percent[int(c)] <= -80;
+        }
+        if (critical) {
+            const int n = lettersOf(critical).size();
+            e.kind = n >= 3 ? EventKind::TripleCritical : n == 2 ? EventKind::DoubleCritical : EventKind::Critical;
+            e.cycles = critical;
+            expected.push_back(e);
+        }
+        for (auto [marks, kind] : {std::pair{peak, EventKind::Peak}, std::pair{low, EventKind::Low}})
+            for (Cycle c : set.list())
+                if (marks[int(c)][k]) {
+                    e.kind = kind;
+                    e.cycles = 1u << int(c);
+                    expected.push_back(e);
+                }
+        e.cycles = set.bits();
+        if (high) {
+            e.kind = EventKind::AllHigh;
+            expected.push_back(e);
+        }
+        if (deep) {
+            e.kind = EventKind::AllLow;
+            expected.push_back(e);
+        }
+    }
+
+    const std::vector<DayEvent> events = dayEvents(birth, first, last, set);
+    const auto same = [](const DayEvent &a, const DayEvent &b) {
+        return a.date == b.date && a.kind == b.kind && a.cycles == b.cycles
+               && std::equal(std::begin(a.percent), std::end(a.percent), std::begin(b.percent));
+    };
+    const std::size_t n = std::min(events.size(), expected.size());
+    for (std::size_t j = 0; j < n; ++j)
+        if (!same(events[j], expected[j]))
+            QCOMPARE(fullEventText(events[j]), fullEventText(expected[j])); // the first difference
+    QCOMPARE(events.size(), expected.size());
+    // The kinds the range holds, so that the comparison covers them.
+    static const EventKind kKinds[] = {EventKind::Critical, EventKind::DoubleCritical, EventKind::TripleCritical,
+                                       EventKind::Peak,     EventKind::Low,            EventKind::AllHigh,
+                                       EventKind::AllLow};
+    for (int k = 0; k < 7; ++k)
+        if (kinds.contains(QChar("CDTPLHW"[k])))
+            QVERIFY2(std::any_of(events.begin(), events.end(), [k](const DayEvent &e) { return e.kind == kKinds[k]; }),
+                     qPrintable(QString("no %1").arg("CDTPLHW"[k])));
+}
+
+void TestEvents::otherCyclesFarBirthDates()
+{
+    // As farBirthDates, for every cycle: a birth date a whole number of all
+    // periods away gives the same events.
+    const CycleSet every = CycleSet::all();
+    const qint64 birth = date(1990, 2, 28);
+    const qint64 up = (LLONG_MAX - birth) / kEveryCycle * kEveryCycle;
+    const quint64 down = (quint64(birth) - quint64(LLONG_MIN)) / kEveryCycle * kEveryCycle;
+    const qint64 below = qint64(quint64(birth) - down);
+    const auto texts = [&](qint64 born, qint64 first, qint64 last) {
+        QStringList lines;
+        for (const DayEvent &e : dayEvents(born, first, last, every))
+            lines << fullEventText(e);
+        return lines;
+    };
+    for (const auto &[first, last] : {std::pair{kFirst, kFirst + 400}, std::pair{kLast - 400, kLast}}) {
+        const QStringList expected = texts(birth, first, last);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(texts(birth + up, first, last), expected);
+        QCOMPARE(texts(below, first, last), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEvents)

@@ -285,6 +285,23 @@ void TestICalendar::uids()
     for (const DayEvent &e : dayEvents(birth, date(2000, 1, 1), date(2099, 12, 31)))
         seen.insert(QString::fromStdString(eventUid("Ann", birth, e)));
     QCOMPARE(qsizetype(seen.size()), qsizetype(dayEvents(birth, date(2000, 1, 1), date(2099, 12, 31)).size()));
+
+    // The other cycles a letter each, after the first three.
+    const auto uidOf = [&](EventKind kind, std::initializer_list<Cycle> cycles) {
+        return QString::fromStdString(eventUid("Ann", birth, dayEvent(date(2024, 5, 15), kind, CycleSet(cycles).bits())));
+    };
+    QCOMPARE(uidOf(EventKind::Peak, {Cycle::Intuitive}), QString("20240515-peak-t-5a3dbd380a19b589@omq"));
+    QCOMPARE(uidOf(EventKind::TripleCritical, {Cycle::Physical, Cycle::Aesthetic, Cycle::Awareness, Cycle::Spiritual}),
+             QString("20240515-triple-paws-5a3dbd380a19b589@omq"));
+    QCOMPARE(uidOf(EventKind::DoubleCritical, {Cycle::Passion, Cycle::Mastery}),
+             QString("20240515-double-om-5a3dbd380a19b589@omq"));
+    QCOMPARE(uidOf(EventKind::Critical, {Cycle::Wisdom}), QString("20240515-critical-d-5a3dbd380a19b589@omq"));
+    // A century of every cycle's events, each its own.
+    seen.clear();
+    const std::vector<DayEvent> every = dayEvents(birth, date(2000, 1, 1), date(2099, 12, 31), CycleSet::all());
+    for (const DayEvent &e : every)
+        seen.insert(QString::fromStdString(eventUid("Ann", birth, e)));
+    QCOMPARE(qsizetype(seen.size()), qsizetype(every.size()));
 }
 
 void TestICalendar::trigger_data()
