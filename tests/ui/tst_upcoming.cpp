@@ -134,6 +134,40 @@ QStringList summariesOf(const QJsonObject &calendar)
     return lines;
 }
 
+// The English names of the cycles, by index.
+const QStringList kCycleNames{"Physical",  "Emotional", "Intellectual", "Intuitive", "Aesthetic",
+                              "Awareness", "Spiritual", "Passion",      "Mastery",   "Wisdom"};
+
+QStringList namesOf(omq::CycleSet cycles)
+{
+    QStringList names;
+    for (omq::Cycle c : cycles.list())
+        names << kCycleNames[int(c)];
+    return names;
+}
+
+// "+87%", "-43%", "0%".
+QString signedPercent(int value)
+{
+    return (value > 0 ? "+" : "") + QString::number(value) + "%";
+}
+
+// Ann's intuitive cycle (38 days) in May 2024: 1 May is phase 17 of it
+// (12481 = 38 * 328 + 17). Phase 19 and 0 are its critical days (sine 0),
+// 9 its peak and 28 its low (each the earlier of two equal days), 6 to 13
+// round to +84% .. +100% and 25 to 32 to -84% .. -100%: alone, "all high"
+// and "all low".
+const QStringList kIntuitiveMay{
+    "5/3/24|Fri|Critical day|Intuitive|0%",  "5/9/24|Thu|All low||-84%",
+    "5/10/24|Fri|All low||-92%",             "5/11/24|Sat|All low||-97%",
+    "5/12/24|Sun|Low|Intuitive|-100%",       "5/12/24|Sun|All low||-100%",
+    "5/13/24|Mon|All low||-100%",            "5/14/24|Tue|All low||-97%",
+    "5/15/24|Wed|All low||-92%",             "5/16/24|Thu|All low||-84%",
+    "5/22/24|Wed|Critical day|Intuitive|0%", "5/28/24|Tue|All high||+84%",
+    "5/29/24|Wed|All high||+92%",            "5/30/24|Thu|All high||+97%",
+    "5/31/24|Fri|Peak|Intuitive|+100%",      "5/31/24|Fri|All high||+100%",
+};
+
 QStringList expectedSummaries(const QString &person, const std::vector<omq::DayEvent> &events)
 {
     QStringList lines;
@@ -173,6 +207,11 @@ private slots:
     void printsEveryRow();
     void printWithoutPrinter();
     void chartBefore1601();
+    void followsTheCyclesShown();
+    void listsTheCyclesShown_data();
+    void listsTheCyclesShown();
+    void calendarOfTheCyclesShown_data();
+    void calendarOfTheCyclesShown();
 
 private:
     std::unique_ptr<ProgramInFreshFolder> env_;
@@ -721,6 +760,160 @@ void TestUpcoming::chartBefore1601()
     QVERIFY(w);
     QCOMPARE(w->Filter().rowCount(), 0);
     QCOMPARE(w->RangeLabel->text(), QString("The days must lie within the years 1601 to 9999"));
+}
+
+void TestUpcoming::followsTheCyclesShown()
+{
+    TMDIChild *chart = annsChart();
+    TUpcoming *w = openUpcoming(chart);
+    QVERIFY(w);
+    w->SetMonths(1);
+    const QList<QStringList> primary = omq::tableTexts(w->Filter());
+    const QString highLow = w->HighLowBox->text();
+
+    // The user picks the intuitive cycle alone: the list has its days.
+    Application->Preferences().SetCycles({omq::Cycle::Intuitive});
+    QCOMPARE(chart->Cycles(), omq::CycleSet({omq::Cycle::Intuitive}));
+    QList<QStringList> expected{{"Date", "Day", "Event", "Cycles", "Intuitive"}};
+    for (const QString &row : kIntuitiveMay)
+        expected << row.split('|');
+    QCOMPARE(omq::tableTexts(w->Filter()), expected);
+    QStringList sortItems;
+    for (int i = 0; i < w->SortBox->count(); ++i)
+        sortItems << w->SortBox->itemText(i);
+    QCOMPARE(sortItems, expected.first());
+    // The box no longer speaks of three.
+    QCOMPARE(w->HighLowBox->text(), QString("All &high or low"));
+    QVERIFY(!w->HighLowBox->statusTip().contains("three"));
+    // Not wider than it needs, not cut off.
+    QVERIFY(w->EventsView->horizontalHeader()->sectionSize(TUpcomingModel::CyclesColumn)
+            > w->EventsView->fontMetrics().horizontalAdvance("Intuitive"));
+
+    // And back: the three as they were.
+    Application->Preferences().SetCycles(omq::CycleSet::primary());
+    QCOMPARE(omq::tableTexts(w->Filter()), primary);
+    QCOMPARE(w->HighLowBox->text(), highLow);
+}
+
+void TestUpcoming::listsTheCyclesShown_data()
+{
+    QTest::addColumn<uint>("cycles");
+    QTest::addColumn<int>("days"); // the chart's day count
+    using C = omq::Cycle;
+    QTest::newRow("physical, intuitive and passion")
+        << omq::CycleSet{C::Physical, C::Intuitive, C::Passion}.bits() << kAnnDays;
+    QTest::newRow("emotional and wisdom") << omq::CycleSet{C::Emotional, C::Wisdom}.bits() << kAnnDays;
+    QTest::newRow("every cycle") << omq::CycleSet::all().bits() << kAnnDays;
+    // The birth day: all ten critical, one row that needs no names.
+    QTest::newRow("every cycle from the birth day") << omq::CycleSet::all().bits() << 0;
+    // Day 10626 = 23 * 28 * 33 / 2: the three primary cycles, spiritual and
+    // the three combined critical on one day.
+    QTest::newRow("seven critical on one day") << omq::CycleSet::all().bits() << 10626 - 10;
+    QTest::newRow("the secondary four")
+        << omq::CycleSet{C::Intuitive, C::Aesthetic, C::Awareness, C::Spiritual}.bits() << kAnnDays;
+    QTest::newRow("none") << 0u << kAnnDays;
+}
+
+void TestUpcoming::listsTheCyclesShown()
+{
+    QFETCH(uint, cycles);
+    QFETCH(int, days);
+    const omq::CycleSet set = omq::CycleSet::fromBits(cycles);
+    TMDIChild *chart = annsChart(k1May2024, days);
+    TUpcoming *w = openUpcoming(chart);
+    QVERIFY(w);
+    w->SetMonths(6);
+    // Sorted by the emotional values, descending, before the change.
+    w->SortBox->setCurrentIndex(TUpcomingModel::EmotionalColumn);
+    w->DescendingBox->setChecked(true);
+    Application->Preferences().SetCycles(set);
+
+    const QAbstractItemModel &m = w->Filter();
+    QCOMPARE(m.columnCount(), 4 + set.size());
+    QStringList captions;
+    for (int c = 0; c < m.columnCount(); ++c)
+        captions << m.headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(captions, QStringList({"Date", "Day", "Event", "Cycles"}) + namesOf(set));
+    QCOMPARE(w->SortBox->count(), m.columnCount());
+
+    // The sort stays on the emotional column where it is still shown, else
+    // the list goes by date.
+    const std::vector<omq::Cycle> list = set.list();
+    const auto emotional = std::find(list.begin(), list.end(), omq::Cycle::Emotional);
+    const int sorted = emotional != list.end() ? 4 + int(emotional - list.begin()) : 0;
+    QCOMPARE(w->SortBox->currentIndex(), sorted);
+    QCOMPARE(w->EventsView->horizontalHeader()->sortIndicatorSection(), sorted);
+
+    // The core's events of those cycles, each row's values those of its
+    // column's cycle, each critical day naming its cycles.
+    const std::vector<omq::DayEvent> ofSet = omq::dayEvents(k1May2024 - days, k1May2024, w->LastDay(), set);
+    QCOMPARE(w->Model().events().size(), ofSet.size());
+    QCOMPARE(set.empty(), ofSet.empty());
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const omq::DayEvent &e = w->Model().events()[std::size_t(w->Filter().mapToSource(m.index(r, 0)).row())];
+        for (std::size_t c = 0; c < list.size(); ++c)
+            QCOMPARE(m.index(r, 4 + int(c)).data().toString(), signedPercent(e.percent[int(list[c])]));
+        if (e.kind <= omq::EventKind::TripleCritical)
+            QCOMPARE(m.index(r, TUpcomingModel::CyclesColumn).data().toString(),
+                     e.kind == omq::EventKind::TripleCritical && e.cycles == set.bits()
+                         ? QString()
+                         : namesOf(omq::CycleSet::fromBits(e.cycles)).join(", "));
+        // Room for every name a row gives, however many share a day.
+        QVERIFY(w->EventsView->fontMetrics().horizontalAdvance(m.index(r, TUpcomingModel::CyclesColumn).data().toString())
+                < w->EventsView->horizontalHeader()->sectionSize(TUpcomingModel::CyclesColumn));
+        if (r > 0 && sorted) {
+            const int a = m.index(r - 1, sorted).data(TUpcomingModel::SortRole).toInt();
+            QVERIFY(a >= m.index(r, sorted).data(TUpcomingModel::SortRole).toInt());
+        }
+    }
+    QStringList shown, wanted;
+    for (const omq::DayEvent &e : w->Model().events())
+        shown << QString("%1 %2 %3").arg(isoDay(e.date)).arg(int(e.kind)).arg(e.cycles);
+    for (const omq::DayEvent &e : ofSet)
+        wanted << QString("%1 %2 %3").arg(isoDay(e.date)).arg(int(e.kind)).arg(e.cycles);
+    QCOMPARE(shown, wanted);
+}
+
+void TestUpcoming::calendarOfTheCyclesShown_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("from the window") << false;
+    QTest::newRow("from the chart menu") << true;
+}
+
+void TestUpcoming::calendarOfTheCyclesShown()
+{
+    QFETCH(bool, fromMenu);
+    TMDIChild *chart = annsChart();
+    Application->Preferences().SetCycles({omq::Cycle::Intuitive});
+    ModalScript script;
+    script.on("CalendarExport", calendarChoice(1, "")).on("CalendarFileDialog", saveAs(env_->folder.filePath("ann")));
+    if (fromMenu) {
+        chart->ChartMenu();
+        chart->findChild<QAction *>("ExportCalendarItem")->trigger();
+    } else {
+        TUpcoming *w = openUpcoming(chart);
+        QVERIFY(w);
+        w->SetMonths(1);
+        w->CalendarButton->click();
+    }
+    QVERIFY(script.finished());
+    QString error;
+    const QJsonObject calendar = icsAsPython(env_->folder.filePath("ann.ics"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList expected;
+    for (const QString &row : kIntuitiveMay) {
+        const QStringList cells = row.split('|');
+        const QDate date = QDate::fromString(cells[0], "M/d/yy").addYears(100);
+        expected << date.toString(Qt::ISODate) + " Ann: " + cells[2] + (cells[3].isEmpty() ? "" : ", " + cells[3]);
+    }
+    QCOMPARE(summariesOf(calendar), expected);
+    // The values of the cycle shown, and the event's own name.
+    const QJsonArray events = calendar["events"].toArray();
+    QCOMPARE(events.first().toObject()["description"].toString(), QString("Intuitive 0%"));
+    QCOMPARE(events[1].toObject()["description"].toString(), QString("Intuitive -84%"));
+    QCOMPARE(events[1].toObject()["categories"].toArray().last().toString(), QString("All low"));
+    QVERIFY(events[1].toObject()["uid"].toString().startsWith("20240509-alllow-t-"));
 }
 
 QTEST_MAIN(TestUpcoming)
