@@ -80,6 +80,7 @@ private slots:
     void fileHoldsTheDays_data();
     void fileHoldsTheDays();
     void startsTodayByDefault();
+    void keepsThePrimaryCycles();
     void textsInTheUsersLanguage();
     void khalImportsAgainWithoutDuplicates();
     void replacesAnEarlierFile();
@@ -180,6 +181,28 @@ void TestCalendar::startsTodayByDefault()
     const QDate last = next.day() < from.day() ? next : next.addDays(-1);
     const std::vector<omq::DayEvent> events = omq::dayEvents(day(1990, 2, 28), today, omq::wholeDays(omq::fromQDate(last)));
     QCOMPARE(entries(calendar), expectedEntries("Ann", events));
+}
+
+void TestCalendar::keepsThePrimaryCycles()
+{
+    // Whatever cycles the user's charts show, the command line's calendar
+    // holds the three primary ones.
+    QVERIFY(QDir().mkpath(path("config/omq")));
+    writeBytes(path("config/omq/omq.conf"), "[Chart]\nCycles=intuitive,passion\n");
+    QProcessEnvironment env = headless();
+    env.insert("XDG_CONFIG_HOME", path("config"));
+    const Outcome o = runOmq({"--calendar", "out.ics", "--months", "1", "--name", "Ann", "--birth", "1990-02-28",
+                              "--start", "2024-05-01"},
+                             folder_->path(), env);
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.status, 0);
+    QString error;
+    const QJsonObject calendar = icsAsPython(path("out.ics"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const std::vector<omq::DayEvent> events = omq::dayEvents(day(1990, 2, 28), day(2024, 5, 1), day(2024, 5, 31));
+    QCOMPARE(entries(calendar), expectedEntries("Ann", events));
+    for (const QJsonValue &v : calendar["events"].toArray())
+        QVERIFY(v.toObject()["description"].toString().contains(QRegularExpression("^Physical \\S+, Emotional \\S+, Intellectual \\S+$")));
 }
 
 void TestCalendar::textsInTheUsersLanguage()
