@@ -130,18 +130,29 @@ void SmoothCurves(benchmark::State &state)
     paintChart(state, false, true);
 }
 
-// The events of 100 years for one person.
-void DayEvents(benchmark::State &state)
+// The events of 100 years for one person, of the three primary cycles or
+// of all ten.
+void dayEventsOf(benchmark::State &state, omq::CycleSet cycles)
 {
     const std::int64_t birth = omq::dayNumber(1990, 2, 28), first = omq::dayNumber(2024, 5, 1);
     const std::int64_t last = omq::dayNumber(2124, 4, 30);
     std::size_t events = 0;
     for (auto _ : state) {
-        const std::vector<omq::DayEvent> list = omq::dayEvents(birth, first, last);
+        const std::vector<omq::DayEvent> list = omq::dayEvents(birth, first, last, cycles);
         events = list.size();
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["events"] = double(events);
+}
+
+void DayEvents(benchmark::State &state)
+{
+    dayEventsOf(state, omq::CycleSet::primary());
+}
+
+void DayEventsAllCycles(benchmark::State &state)
+{
+    dayEventsOf(state, omq::CycleSet::all());
 }
 
 // Keeps each run's time per iteration for the summary table.
@@ -180,6 +191,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("SmoothCurves", SmoothCurves)->Args({W, H})->Unit(benchmark::kNanosecond);
     }
     benchmark::RegisterBenchmark("DayEvents", DayEvents)->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark("DayEventsAllCycles", DayEventsAllCycles)->Unit(benchmark::kNanosecond);
     // Cycles and spans: 3 or 10 cycles, over 30 or 365 days.
     for (const auto &cycles_span : {std::pair{3, 30}, std::pair{10, 30}, std::pair{3, 365}})
         benchmark::RegisterBenchmark("CycleRows", CycleRows)
@@ -234,6 +246,10 @@ int main(int argc, char **argv)
         std::printf("\n%-24s %13s %13s %8s   %s\n", "", "days ahead", "paint", "ratio", "target");
         std::printf("%-24s %10.3f ms %10.3f ms %8.2f   days ahead <= 5 ms\n", "100 years / 414x184", events, paint,
                     paint > 0 ? events / paint : 0.0);
+        const double all = reporter.ms["DayEventsAllCycles/"];
+        std::printf("%-24s %13s %13s %8s   %s\n", "days ahead, 100 years", "ten cycles", "three", "ratio", "target");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f   ten cycles <= 5 ms\n", "", all, events,
+                    events > 0 ? all / events : 0.0);
     }
     {
         // CPU time: a shared machine's waits would swamp these short runs.

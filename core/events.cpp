@@ -99,26 +99,25 @@ std::vector<DayEvent> dayEvents(std::int64_t birth, std::int64_t first, std::int
     if (cycles.empty())
         return events;
     const std::vector<CycleTable> &t = tables().cycles;
-    // The phase of the first day for every cycle (the values of all go into
-    // each event), from the two dates' own phases, so that no birth date
-    // overflows a difference.
+    // Every cycle steps through its table day by day (all values go into
+    // each event); the flags of those considered decide the events. The
+    // first day's phases come from the two dates' own, so that no birth
+    // date overflows a difference.
     std::array<int, kCycleCount> r{};
-    for (int c = 0; c < kCycleCount; ++c)
-        r[std::size_t(c)] = phaseOf(phaseOf(first, t[std::size_t(c)].repeat) - phaseOf(birth, t[std::size_t(c)].repeat),
-                                    t[std::size_t(c)].repeat);
-    // The cycles considered, in index order.
-    std::array<int, kCycleCount> considered{};
-    int n = 0;
+    for (std::size_t c = 0; c < std::size_t(kCycleCount); ++c)
+        r[c] = phaseOf(phaseOf(first, t[c].repeat) - phaseOf(birth, t[c].repeat), t[c].repeat);
+    std::array<std::size_t, kCycleCount> considered{};
+    std::size_t n = 0;
     for (Cycle c : cycles.list())
-        considered[std::size_t(n++)] = int(c);
+        considered[n++] = std::size_t(c);
 
     // With the three primary cycles some 0.44 events a day: two critical
     // days, a peak and a low per period.
-    events.reserve(std::size_t(last - first) * std::size_t(n) / 6 + 8);
+    events.reserve(std::size_t(last - first) * n / 6 + 8);
     for (std::int64_t date = first;; ++date) {
         unsigned any = 0, all = ~0u;
-        for (int k = 0; k < n; ++k) {
-            const std::size_t c = std::size_t(considered[std::size_t(k)]);
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t c = considered[k];
             const unsigned f = t[c].flags[std::size_t(r[c])];
             any |= f;
             all &= f;
@@ -128,9 +127,9 @@ std::vector<DayEvent> dayEvents(std::int64_t birth, std::int64_t first, std::int
             for (std::size_t c = 0; c < std::size_t(kCycleCount); ++c)
                 e.percent[c] = t[c].percent[std::size_t(r[c])];
             CycleMask critical = 0, peak = 0, low = 0;
-            for (int k = 0; k < n; ++k) {
-                const int c = considered[std::size_t(k)];
-                const unsigned f = t[std::size_t(c)].flags[std::size_t(r[std::size_t(c)])];
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::size_t c = considered[k];
+                const unsigned f = t[c].flags[std::size_t(r[c])];
                 if (f & IsCritical)
                     critical |= 1u << c;
                 if (f & IsPeak)
