@@ -130,29 +130,32 @@ void SmoothCurves(benchmark::State &state)
     paintChart(state, false, true);
 }
 
-// The events of 100 years for one person, of the three primary cycles or
-// of all ten.
-void dayEventsOf(benchmark::State &state, omq::CycleSet cycles)
+// The events of 100 years for one person.
+void DayEvents(benchmark::State &state)
 {
     const std::int64_t birth = omq::dayNumber(1990, 2, 28), first = omq::dayNumber(2024, 5, 1);
     const std::int64_t last = omq::dayNumber(2124, 4, 30);
     std::size_t events = 0;
     for (auto _ : state) {
-        const std::vector<omq::DayEvent> list = omq::dayEvents(birth, first, last, cycles);
+        const std::vector<omq::DayEvent> list = omq::dayEvents(birth, first, last);
         events = list.size();
         benchmark::DoNotOptimize(list.data());
     }
     state.counters["events"] = double(events);
 }
 
-void DayEvents(benchmark::State &state)
-{
-    dayEventsOf(state, omq::CycleSet::primary());
-}
-
+// The same with all ten cycles.
 void DayEventsAllCycles(benchmark::State &state)
 {
-    dayEventsOf(state, omq::CycleSet::all());
+    const std::int64_t birth = omq::dayNumber(1990, 2, 28), first = omq::dayNumber(2024, 5, 1);
+    const std::int64_t last = omq::dayNumber(2124, 4, 30);
+    std::size_t events = 0;
+    for (auto _ : state) {
+        const std::vector<omq::DayEvent> list = omq::dayEvents(birth, first, last, omq::CycleSet::all());
+        events = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["events"] = double(events);
 }
 
 // Keeps each run's time per iteration for the summary table.
