@@ -6,6 +6,7 @@
 #include "curvepath.h"
 #include "datevalue.h"
 #include "reading.h"
+#include "span.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>
@@ -103,24 +104,28 @@ void vectorLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
         canvas.drawLine(QLineF(cover.left(), c.y(), cover.left() + cover.width(), c.y()));
 }
 
-void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, int, int, int))
+// The columns of the day ticks: the 30-day chart's own at 30 days, else
+// the tick rule's for the span.
+std::vector<int> tickColumns(int W, const ChartData &data, const ChartOptions &options)
+{
+    return dayTicks(W, options.span, wholeDays(data.StartDate)).columns;
+}
+
+void drawAxesWith(QPainter &canvas, int W, int H, const std::vector<int> &ticks,
+                  void (*line)(QPainter &, int, int, int, int))
 {
     line(canvas, 10, H / 2, W - 10, H / 2);
     line(canvas, 10, 5, 10, H - 5);
-    for (int k = 0; k < 30; ++k) {
-        const int x = 10 + k * (W / 30);
+    for (int x : ticks)
         line(canvas, x, H / 2 + 5, x, H / 2 - 5);
-    }
 }
 
 // The same lines in whole device pixels (fillSnapped), all at once.
-void drawSnappedAxes(QPainter &canvas, int W, int H)
+void drawSnappedAxes(QPainter &canvas, int W, int H, const std::vector<int> &ticks)
 {
     std::vector<QRect> covers{lineCover(10, H / 2, W - 10, H / 2), lineCover(10, 5, 10, H - 5)};
-    for (int k = 0; k < 30; ++k) {
-        const int x = 10 + k * (W / 30);
+    for (int x : ticks)
         covers.push_back(lineCover(x, H / 2 + 5, x, H / 2 - 5));
-    }
     fillSnapped(canvas, covers, Qt::black);
 }
 
@@ -143,19 +148,26 @@ void drawKnotPath(QPainter &canvas, const std::vector<CurveKnot> &knots, const Q
 // Pen width of the curves drawn as paths with Smooth Curves on.
 constexpr qreal kSmoothPen = 1.5;
 
+// The average of the cycles shown; none without a cycle.
+std::vector<CurveKnot> shownAverageKnots(int W, int H, std::int32_t daysAlive, const ChartOptions &options)
+{
+    return options.cycles == CycleSet::primary() ? averageKnots(W, H, daysAlive, options.span)
+                                                 : averageKnots(W, H, daysAlive, options.cycles, options.span);
+}
+
 void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
 {
     const qreal pen = options.smoothCurves ? kSmoothPen : 1;
-    const auto &colours = curveColours(options);
+    const std::vector<Cycle> cycles = options.cycles.list();
     if (options.compare)
-        for (std::size_t c = 0; c < 3; ++c)
-            drawKnotPath(canvas, curveKnots(W, H, options.compareDays, kPeriods[c]),
-                         QPen(compareColour(colours[c]), pen, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
-    for (std::size_t c = 0; c < 3; ++c)
-        drawKnotPath(canvas, curveKnots(W, H, daysAlive, kPeriods[c]),
-                     QPen(colours[c], pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (options.average)
-        drawKnotPath(canvas, averageKnots(W, H, daysAlive),
+        for (Cycle c : cycles)
+            drawKnotPath(canvas, cycleKnots(W, H, options.compareDays, c, options.span),
+                         QPen(compareColour(cycleColour(c, options)), pen, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+    for (Cycle c : cycles)
+        drawKnotPath(canvas, cycleKnots(W, H, daysAlive, c, options.span),
+                     QPen(cycleColour(c, options), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (options.average && !cycles.empty())
+        drawKnotPath(canvas, shownAverageKnots(W, H, daysAlive, options),
                      QPen(averageColour(options), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
@@ -368,9 +380,10 @@ private:
 };
 // A vertical line at the first column of a day, as high as the vertical
 // axis; snapped to whole device pixels as the axes are with Smooth Curves.
-void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, const QColor &colour, bool snap)
+void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int span, int day, const QColor &colour,
+                 bool snap)
 {
-    const int x = columnOfDay(day, W);
+    const int x = columnOfDay(day, W, span);
     if (!pixels) {
         canvas.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap));
         vectorLineTo(canvas, x, 5, x, H - 5);
@@ -388,9 +401,9 @@ void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, c
 // A small triangle pointing down onto the top of the vertical axis at
 // today's column, so that today shows also where its line falls on an axis
 // (a chart made today): 7 pixels wide, its point on the row above the axis.
-void drawTodayMark(QPainter &canvas, CurvePixels *pixels, int W, int day, const QColor &colour)
+void drawTodayMark(QPainter &canvas, CurvePixels *pixels, int W, int span, int day, const QColor &colour)
 {
-    const int x = columnOfDay(day, W);
+    const int x = columnOfDay(day, W, span);
     constexpr int tip = 4;
     if (!pixels) {
         canvas.setPen(Qt::NoPen);
@@ -412,27 +425,29 @@ constexpr int kMarkStep = kMarkRows + 1;
 // critical day, in the cycle's colour: 7 pixels wide, unlike the 1-pixel
 // black day ticks.
 void drawCriticalMarks(QPainter &canvas, CurvePixels *pixels, int W, int H, std::int32_t daysAlive,
-                       const std::array<QColor, 3> &colours)
+                       const ChartOptions &options)
 {
     const int h = H / 2;
-    std::uint32_t critical[3];
-    for (std::size_t c = 0; c < 3; ++c)
-        critical[c] = criticalDays(daysAlive, kPeriods[c]);
-    for (int k = 0; k < 30; ++k) {
-        const int x = columnOfDay(k, W);
+    const std::vector<Cycle> cycles = options.cycles.list();
+    std::vector<std::vector<bool>> critical;
+    for (Cycle c : cycles)
+        critical.push_back(criticalDays(daysAlive, c, options.span));
+    for (int k = 0; k < options.span; ++k) {
+        const int x = columnOfDay(k, W, options.span);
         int level = 0;
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (!(critical[c] >> k & 1))
+        for (std::size_t c = 0; c < cycles.size(); ++c) {
+            if (!critical[c][std::size_t(k)])
                 continue;
             const int tip = h - 1 - kMarkStep * level++; // the row of its point
+            const QColor colour = cycleColour(cycles[c], options);
             if (!pixels) {
                 canvas.setPen(Qt::NoPen);
-                canvas.setBrush(colours[c]);
+                canvas.setBrush(colour);
                 const QPointF corners[3] = {{x - 3.0, tip - 3.0}, {x + 4.0, tip - 3.0}, {x + 0.5, tip + 1.0}};
                 canvas.drawPolygon(corners, 3);
             } else {
                 for (int i = 0; i < kMarkRows; ++i)
-                    pixels->rect(QRect(x - i, tip - i, 2 * i + 1, 1), colours[c]);
+                    pixels->rect(QRect(x - i, tip - i, 2 * i + 1, 1), colour);
             }
         }
     }
@@ -444,21 +459,22 @@ void drawMarks(QPainter &canvas, CurvePixels *pixels, int W, int H, std::int32_t
 {
     if (!hasCurvePoints(W))
         return;
-    if (options.pointerDay >= 0 && options.pointerDay < 30)
-        drawDayLine(canvas, pixels, W, H, options.pointerDay, pointerColour(), options.smoothCurves);
-    if (options.todayDay >= 0 && options.todayDay < 30) {
-        drawDayLine(canvas, pixels, W, H, options.todayDay, todayColour(options), options.smoothCurves);
-        drawTodayMark(canvas, pixels, W, options.todayDay, todayColour(options));
+    const int span = options.span;
+    if (options.pointerDay >= 0 && options.pointerDay < span)
+        drawDayLine(canvas, pixels, W, H, span, options.pointerDay, pointerColour(), options.smoothCurves);
+    if (options.todayDay >= 0 && options.todayDay < span) {
+        drawDayLine(canvas, pixels, W, H, span, options.todayDay, todayColour(options), options.smoothCurves);
+        drawTodayMark(canvas, pixels, W, span, options.todayDay, todayColour(options));
     }
     if (options.criticalDays)
-        drawCriticalMarks(canvas, pixels, W, H, daysAlive, curveColours(options));
+        drawCriticalMarks(canvas, pixels, W, H, daysAlive, options);
 }
 
 } // namespace
 
 void drawAxes(QPainter &canvas, int W, int H)
 {
-    drawAxesWith(canvas, W, H, lineTo);
+    drawAxesWith(canvas, W, H, tickColumns(W, {}, {}), lineTo);
 }
 
 namespace {
@@ -472,21 +488,25 @@ void drawCurvePixels(CurvePixels &pixels, int W, int H, std::int32_t daysAlive, 
     if (!hasCurvePoints(W))
         return;
     std::vector<int> rows(static_cast<std::size_t>(W - 19));
-    const auto &colours = curveColours(options);
+    const std::vector<Cycle> cycles = options.cycles.list();
+    const int span = options.span;
     if (options.compare) {
-        for (std::size_t c = 0; c < 3; ++c) {
+        for (Cycle c : cycles) {
             // Lighter, dashed and beneath the exact curves: the quick sine
             // will do.
-            quickCurveRows(W, H, options.compareDays, kPeriods[c], rows.data());
-            pixels.set(rows, 10, compareColour(colours[c]), kCompareDash);
+            quickCycleRows(W, H, options.compareDays, c, rows.data(), span);
+            pixels.set(rows, 10, compareColour(cycleColour(c, options)), kCompareDash);
         }
     }
-    for (std::size_t c = 0; c < 3; ++c) {
-        curveRows(W, H, daysAlive, kPeriods[c], rows.data());
-        pixels.set(rows, 10, colours[c]);
-    }
-    if (options.average) {
-        averageRows(W, H, daysAlive, rows.data());
+    // Each cycle's sines once, however many combined cycles share them.
+    const CycleRowTable table = cycleRowTable(W, H, daysAlive, options.cycles, span);
+    for (Cycle c : cycles)
+        pixels.set(table[std::size_t(c)], 10, cycleColour(c, options));
+    if (options.average && !cycles.empty()) {
+        if (options.cycles == CycleSet::primary())
+            averageRows(W, H, daysAlive, rows.data(), span);
+        else
+            averageRows(W, H, daysAlive, options.cycles, rows.data(), span);
         pixels.set(rows, 10, averageColour(options));
     }
 }
@@ -509,14 +529,14 @@ void drawCurveStrokes(QPainter &canvas, CurvePixels &pixels, int W, int H, std::
                           Qt::RoundJoin));
         canvas.restore();
     };
-    const auto &colours = curveColours(options);
+    const std::vector<Cycle> cycles = options.cycles.list();
     if (options.compare)
-        for (std::size_t c = 0; c < 3; ++c)
-            stroke(curveKnots(W, H, options.compareDays, kPeriods[c]), compareColour(colours[c]), true);
-    for (std::size_t c = 0; c < 3; ++c)
-        stroke(curveKnots(W, H, daysAlive, kPeriods[c]), colours[c], false);
-    if (options.average)
-        stroke(averageKnots(W, H, daysAlive), averageColour(options), false);
+        for (Cycle c : cycles)
+            stroke(cycleKnots(W, H, options.compareDays, c, options.span), compareColour(cycleColour(c, options)), true);
+    for (Cycle c : cycles)
+        stroke(cycleKnots(W, H, daysAlive, c, options.span), cycleColour(c, options), false);
+    if (options.average && !cycles.empty())
+        stroke(shownAverageKnots(W, H, daysAlive, options), averageColour(options), false);
 }
 } // namespace
 
@@ -549,10 +569,11 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     const int W = box.width();
     const int H = box.height();
     if (!drawsVectors(canvas)) {
+        const std::vector<int> ticks = tickColumns(W, data, options);
         if (options.smoothCurves)
-            drawSnappedAxes(canvas, W, H);
+            drawSnappedAxes(canvas, W, H, ticks);
         else
-            drawAxes(canvas, W, H);
+            drawAxesWith(canvas, W, H, ticks, lineTo);
         CurvePixels pixels(canvas, QRect(0, 0, W, H));
         drawMarks(canvas, &pixels, W, H, data.DaysAlive, options);
         if (options.smoothCurves) {
@@ -571,7 +592,7 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     canvas.setClipRect(QRect(QPoint(0, 0), box), Qt::IntersectClip);
     canvas.setRenderHint(QPainter::Antialiasing);
     canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
-    drawAxesWith(canvas, W, H, vectorLineTo);
+    drawAxesWith(canvas, W, H, tickColumns(W, data, options), vectorLineTo);
     drawMarks(canvas, nullptr, W, H, data.DaysAlive, options);
     drawCurvePaths(canvas, W, H, data.DaysAlive, options);
     for (const ChartLabel &label : labels)
