@@ -101,6 +101,8 @@ private slots:
     void ticksByTheRule_data();
     void ticksByTheRule();
     void criticalDaysOfTheCyclesShown();
+    void coloursApart_data();
+    void coloursApart();
     void menusKeepTheChoice();
     void spanKeys();
     void unreadableChoices_data();
@@ -235,6 +237,38 @@ void TestChartCycles::criticalDaysOfTheCyclesShown()
         marks += int(stack.size());
     }
     QVERIFY(marks > 2);
+}
+
+void TestChartCycles::coloursApart_data()
+{
+    QTest::addColumn<bool>("colourBlind");
+    QTest::newRow("usual") << false;
+    QTest::newRow("colour-blind") << true;
+}
+
+void TestChartCycles::coloursApart()
+{
+    // Every cycle's colour stands apart from the others', the average's,
+    // today's, the axes' and the background.
+    QFETCH(bool, colourBlind);
+    omq::ChartOptions options;
+    options.colourBlind = colourBlind;
+    QList<QPair<QString, QColor>> colours;
+    for (const omq::CycleInfo &info : omq::kCycles)
+        colours.append({info.name, omq::cycleColour(info.cycle, options)});
+    for (std::size_t i = 0; i < 3; ++i)
+        QCOMPARE(colours[qsizetype(i)].second, omq::curveColours(options)[i]);
+    const qsizetype cycles = colours.size();
+    colours.append({"average", omq::averageColour(options)});
+    colours.append({"today", omq::todayColour(options)});
+    colours.append({"black", Qt::black});
+    colours.append({"white", Qt::white});
+    for (qsizetype i = 0; i < cycles; ++i)
+        for (qsizetype j = i + 1; j < colours.size(); ++j) {
+            const QColor a = colours[i].second, b = colours[j].second;
+            const double apart = std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+            QVERIFY2(apart >= 60, qPrintable(QStringLiteral("%1 and %2: %3").arg(colours[i].first, colours[j].first).arg(apart)));
+        }
 }
 
 void TestChartCycles::menusKeepTheChoice()

@@ -35,13 +35,13 @@ QColor cycleColour(Cycle cycle, const ChartOptions &options)
         return curveColours(options)[std::size_t(i)];
     // Dark and mid tones that stand apart from the primary colours, the
     // average's, today's and the pointer's on white; for colour-blind eyes
-    // the rest of Okabe and Ito's palette, then Tol's muted tones.
+    // Okabe and Ito's sky blue, then tones of Tol's palettes.
     static const QColor normal[kCycleCount - 3] = {
         QColor(0, 150, 150), QColor(150, 0, 0),   QColor(128, 128, 0), QColor(100, 0, 170),
         QColor(255, 90, 160), QColor(0, 100, 0), QColor(110, 70, 20)};
     static const QColor colourBlind[kCycleCount - 3] = {
         QColor(0x56, 0xB4, 0xE9), QColor(0x88, 0x22, 0x55), QColor(0x99, 0x99, 0x33), QColor(0x33, 0x22, 0x88),
-        QColor(0xCC, 0x66, 0x77), QColor(0x11, 0x77, 0x33), QColor(0x6D, 0x4C, 0x1F)};
+        QColor(0xEE, 0x33, 0x77), QColor(0x11, 0x77, 0x33), QColor(0x6D, 0x4C, 0x1F)};
     return (options.colourBlind ? colourBlind : normal)[i - 3];
 }
 
