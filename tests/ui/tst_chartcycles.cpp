@@ -524,6 +524,12 @@ void TestChartCycles::picturesFollowTheWindow()
                 found = copy.pixel(x, y) == colour;
         QVERIFY2(found, info.name);
     }
+    // The drawing's vectors: one curve in each cycle's colour.
+    const QByteArray svg = omq::chartPictureFile(chart.get(), omq::PictureType::Svg);
+    for (const omq::CycleInfo &info : omq::kCycles) {
+        const QString stroke = QStringLiteral("stroke=\"%1\"").arg(omq::cycleColour(info.cycle, chart->chartOptions()).name());
+        QVERIFY2(svg.contains(stroke.toLatin1()), qPrintable(stroke));
+    }
 }
 
 QTEST_MAIN(TestChartCycles)
