@@ -275,6 +275,8 @@ int probe(int argc, char **argv)
         windows.append(QJsonObject{{"name", "ChartStatus"}, {"size", QJsonArray{0, 0}}, {"controls", statusTexts}});
         QJsonObject withChart = facts["menus"].toObject();
         withChart["ChartMenu"] = menuTexts(chart->ChartMenu()->actions());
+        for (const char *name : {"CyclesMenu", "SpanMenu"})
+            withChart[name] = menuTexts(chart->findChild<QMenu *>(name)->actions());
         // The chart menu's planning items tell what they do in the status bar.
         QJsonArray planHints;
         for (const char *name : {"UpcomingItem", "ExportCalendarItem"}) {
@@ -522,7 +524,7 @@ void TestLanguages::startsInLanguage()
 
     // Access keys: one per item, none twice within a menu.
     const QJsonObject menus = shown["menus"].toObject();
-    QVERIFY(menus.contains("ChartMenu"));
+    QVERIFY(menus.contains("ChartMenu") && menus.contains("CyclesMenu") && menus.contains("SpanMenu"));
     for (auto it = menus.begin(); it != menus.end(); ++it) {
         QMap<QString, QString> keys;
         for (const QJsonValue &item : it.value().toArray()) {
