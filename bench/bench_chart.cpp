@@ -283,12 +283,13 @@ int main(int argc, char **argv)
         // CPU time: a shared machine's waits would swamp these short runs.
         const double three = reporter.cpu["CycleRows/1920/1080/3/30"], ten = reporter.cpu["CycleRows/1920/1080/10/30"];
         const double year = reporter.cpu["CycleRows/1920/1080/3/365"];
-        std::printf("\n%-24s %13s %13s %8s   %s\n", "rows at 1920x1080 (CPU)", "three", "ten", "ratio", "target");
-        std::printf("%-24s %10.3f ms %10.3f ms %8.2f   the paint of ten <= 3.5 x three\n", "cycles over 30 days",
+        // The targets are the paint's, in the next table: the rows are its
+        // largest part, shown for where the time goes.
+        std::printf("\n%-24s %13s %13s %8s\n", "rows at 1920x1080 (CPU)", "three", "ten", "ratio");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f\n", "cycles over 30 days",
                     three, ten, three > 0 ? ten / three : 0.0);
-        std::printf("%-24s %13s %13s %8s   %s\n", "", "30 days", "365 days", "ratio", "target");
-        std::printf("%-24s %10.3f ms %10.3f ms %8.2f   365 days <= 30 days\n", "three cycles", three, year,
-                    three > 0 ? year / three : 0.0);
+        std::printf("%-24s %13s %13s %8s\n", "", "30 days", "365 days", "ratio");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f\n", "three cycles", three, year, three > 0 ? year / three : 0.0);
     }
     {
         // The same pairs, painted whole.
