@@ -17,9 +17,10 @@ QString usage(const QList<QCommandLineOption> &options, const QCommandLineOption
     // QCommandLineParser's own help wants an application object; this is
     // read before there is one.
     QString text = QStringLiteral("Usage: omq [options] [chart files…]\n"
-                                  "       omq --export OUT [--size WxH] [--scale F] CHART.omq\n"
-                                  "       omq --export OUT [--size WxH] [--scale F] --name NAME --birth DATE\n"
-                                  "                        --start DATE\n"
+                                  "       omq --export OUT [--size WxH] [--scale F] [--days N] [--cycles LIST]\n"
+                                  "                        CHART.omq\n"
+                                  "       omq --export OUT [--size WxH] [--scale F] [--days N] [--cycles LIST]\n"
+                                  "                        --name NAME --birth DATE --start DATE\n"
                                   "       omq --calendar OUT.ics [--months N] [--alarm HH:MM] CHART.omq\n"
                                   "       omq --calendar OUT.ics [--months N] [--alarm HH:MM] --name NAME --birth DATE\n"
                                   "                              [--start DATE]\n"
@@ -44,7 +45,10 @@ QString usage(const QList<QCommandLineOption> &options, const QCommandLineOption
                            "shows: F times the pixels each way, the labels and curves drawn as sharp\n"
                            "as that screen draws them. Examples:\n"
                            "  omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01\n"
-                           "  omq --export ann.png --size 960x540 --scale 2 ann.omq\n");
+                           "  omq --export ann.png --size 960x540 --scale 2 ann.omq\n"
+                           "  omq --export year.png --size 1920x1080 --days 365 --cycles physical,passion ann.omq\n"
+                           "Without --days and --cycles it draws the 30 days and the three primary\n"
+                           "cycles, whatever the chart windows show.\n");
     text += QStringLiteral("\nWith --calendar the chart's critical days, peaks and lows and the days all\n"
                            "three cycles are high or low, over the months from its first day, go into\n"
                            "OUT as an iCalendar file (RFC 5545) that calendar programs import; a later\n"
@@ -91,6 +95,16 @@ CommandLine parseCommandLine(int argc, char **argv)
                                    QStringLiteral("With --export to a .png: the picture's device pixel ratio, from 1 to 4 "
                                                   "(such as 2 or 1.5), F times the size's pixels; 1 if not given."),
                                    "F");
+    const QCommandLineOption days("days",
+                                  QStringLiteral("With --export: the days the chart shows, 7, 14, 30, 60, 90, 180 or 365; "
+                                                 "30 if not given."),
+                                  "N");
+    const QCommandLineOption cycles(
+        "cycles",
+        QStringLiteral("With --export: the cycles drawn, a comma-separated list of physical, emotional, intellectual, "
+                       "intuitive, aesthetic, awareness, spiritual, passion, mastery and wisdom; the first three if "
+                       "not given."),
+        "LIST");
     const QCommandLineOption name("name", QStringLiteral("With --export or --calendar: the person's name, instead of a chart file."),
                                   "NAME");
     const QCommandLineOption birth("birth", QStringLiteral("With --export or --calendar: the date of birth, as yyyy-mm-dd."), "DATE");
@@ -106,7 +120,8 @@ CommandLine parseCommandLine(int argc, char **argv)
         "N");
     const QCommandLineOption alarm(
         "alarm", QStringLiteral("With --calendar: a reminder at this time of each event's day, as HH:MM."), "HH:MM");
-    const QList<QCommandLineOption> options{help, version, exportTo, size, scale, name, birth, start, calendarTo, months, alarm};
+    const QList<QCommandLineOption> options{help, version, exportTo, size, scale, days, cycles,
+                                            name, birth, start, calendarTo, months, alarm};
     parser.addOptions(options);
 
     // Reminders at login: a mode of its own.
@@ -158,6 +173,8 @@ CommandLine parseCommandLine(int argc, char **argv)
     result.exportTo = take(exportTo);
     result.size = take(size);
     result.scale = take(scale);
+    result.days = take(days);
+    result.cycles = take(cycles);
     result.name = take(name);
     result.birth = take(birth);
     result.start = take(start);
@@ -179,12 +196,12 @@ CommandLine parseCommandLine(int argc, char **argv)
     for (const QCommandLineOption *option : {&months, &alarm})
         if (!result.calendarTo && parser.isSet(*option))
             return refuse(formatMessage(msg::OptionNeedsCalendar, nameOf(option)));
-    for (const QCommandLineOption *option : {&size, &scale})
+    for (const QCommandLineOption *option : {&size, &scale, &days, &cycles})
         if (result.calendarTo && parser.isSet(*option))
             return refuse(formatMessage(msg::OptionNeedsExport, nameOf(option)));
 
     if (!result.exportTo && !result.calendarTo) {
-        for (const QCommandLineOption *option : {&size, &scale, &name, &birth, &start})
+        for (const QCommandLineOption *option : {&size, &scale, &days, &cycles, &name, &birth, &start})
             if (parser.isSet(*option))
                 return refuse(formatMessage(msg::OptionNeedsExport, nameOf(option)));
     }

@@ -15,6 +15,8 @@ struct CommandLine {
     std::optional<QString> exportTo;
     std::optional<QString> size;
     std::optional<QString> scale;
+    std::optional<QString> days;
+    std::optional<QString> cycles;
     std::optional<QString> name;
     std::optional<QString> birth;
     std::optional<QString> start;

@@ -10,8 +10,10 @@
 
 #include "bytetext.h"
 #include "chartfile.h"
+#include "cycles.h"
 #include "errors.h"
 #include "picturefile.h"
+#include "span.h"
 #include "textfile.h"
 
 #include <QApplication>
@@ -97,8 +99,13 @@ void exportChart(const CommandLine &commandLine, FontConfiguration &fonts)
             throw Error(msg::ScaleNeedsPng);
         scaledPictureSize(size, *scale);
     }
+    // The plain chart unless asked otherwise: never what the user's windows
+    // show, so that a script's pictures do not depend on it.
+    const int days = commandLine.days ? parseSpan(commandLine.days->toStdString()) : kDefaultSpan;
+    const CycleSet cycles = commandLine.cycles ? parseCycles(commandLine.cycles->toStdString()) : CycleSet::primary();
 
     TMDIChild chart;
+    chart.SetView(cycles, days);
     if (byName) {
         chart.BirthDate = parseIsoDate(commandLine.birth->toStdString());
         chart.StartDate = parseIsoDate(commandLine.start->toStdString());

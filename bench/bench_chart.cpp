@@ -4,7 +4,7 @@
 // with Smooth Curves alone on beside it; and a
 // century of one person's days ahead beside one chart's paint; and the rows
 // of all ten cycles beside those of the three, and a year's rows beside 30
-// days', at the same size.
+// days', at the same size, then the same pairs painted whole.
 //   QT_QPA_PLATFORM=offscreen build/bench/omq_bench_chart
 #include "Application.h"
 #include "Childwin.h"
@@ -130,6 +130,45 @@ void SmoothCurves(benchmark::State &state)
     paintChart(state, false, true);
 }
 
+// A whole paint through the one drawing of a chart into an image, as an
+// export draws it: the background, then axes, ticks, the curves of the
+// cycles given over the span given, and the labels as a window of that view
+// lays them out; the chart menu's options off.
+void ViewPaint(benchmark::State &state)
+{
+    const int W = int(state.range(0)), H = int(state.range(1)), span = int(state.range(3));
+    const omq::CycleSet cycles = state.range(2) == 10 ? omq::CycleSet::all() : omq::CycleSet::primary();
+    for (auto option : {TPreferences::ShowValues, TPreferences::ShowToday, TPreferences::ShowCritical,
+                        TPreferences::ShowAverage, TPreferences::ColourBlind, TPreferences::SmoothCurves})
+        Application->Preferences().Set(option, false);
+    TMDIChild child;
+    child.SetView(cycles, span);
+    child.DaysAlive = kDays;
+    child.PersonName = "Dude";
+    child.StartDate = 45413;
+    child.BirthDate = 45413 - kDays;
+    child.resize(W + 4, H + 4);
+    child.show();
+    QCoreApplication::processEvents();
+    child.settleLabels();
+    const QSize box(W, H);
+    const omq::ChartData data = child.chartData();
+    const QList<omq::ChartLabel> labels = child.chartLabels();
+    omq::ChartOptions options;
+    options.cycles = cycles;
+    options.span = span;
+    QImage image(W, H, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        omq::drawChart(canvas, box, data, labels, options);
+        canvas.end();
+        benchmark::ClobberMemory();
+    }
+    child.hide();
+    QCoreApplication::processEvents();
+}
+
 // The events of 100 years for one person.
 void DayEvents(benchmark::State &state)
 {
@@ -200,6 +239,11 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("CycleRows", CycleRows)
             ->Args({1920, 1080, cycles_span.first, cycles_span.second})
             ->Unit(benchmark::kNanosecond);
+    // Paints of 3 or 10 cycles over 30 days, and of 3 over 365.
+    for (const auto &cycles_span : {std::pair{3, 30}, std::pair{10, 30}, std::pair{3, 365}})
+        benchmark::RegisterBenchmark("ViewPaint", ViewPaint)
+            ->Args({1920, 1080, cycles_span.first, cycles_span.second})
+            ->Unit(benchmark::kNanosecond);
     // Five repetitions and their medians, unless told otherwise.
     std::vector<char *> args(argv, argv + argc);
     char repetitions[] = "--benchmark_repetitions=5";
@@ -258,9 +302,21 @@ int main(int argc, char **argv)
         // CPU time: a shared machine's waits would swamp these short runs.
         const double three = reporter.cpu["CycleRows/1920/1080/3/30"], ten = reporter.cpu["CycleRows/1920/1080/10/30"];
         const double year = reporter.cpu["CycleRows/1920/1080/3/365"];
-        std::printf("\n%-24s %13s %13s %8s   %s\n", "rows at 1920x1080 (CPU)", "three", "ten", "ratio", "target");
-        std::printf("%-24s %10.3f ms %10.3f ms %8.2f   the paint of ten <= 3.5 x three\n", "cycles over 30 days",
+        // The targets are the paint's, in the next table: the rows are its
+        // largest part, shown for where the time goes.
+        std::printf("\n%-24s %13s %13s %8s\n", "rows at 1920x1080 (CPU)", "three", "ten", "ratio");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f\n", "cycles over 30 days",
                     three, ten, three > 0 ? ten / three : 0.0);
+        std::printf("%-24s %13s %13s %8s\n", "", "30 days", "365 days", "ratio");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f\n", "three cycles", three, year, three > 0 ? year / three : 0.0);
+    }
+    {
+        // The same pairs, painted whole.
+        const double three = reporter.cpu["ViewPaint/1920/1080/3/30"], ten = reporter.cpu["ViewPaint/1920/1080/10/30"];
+        const double year = reporter.cpu["ViewPaint/1920/1080/3/365"];
+        std::printf("\n%-24s %13s %13s %8s   %s\n", "paint at 1920x1080 (CPU)", "three", "ten", "ratio", "target");
+        std::printf("%-24s %10.3f ms %10.3f ms %8.2f   ten <= 3.5 x three\n", "cycles over 30 days", three, ten,
+                    three > 0 ? ten / three : 0.0);
         std::printf("%-24s %13s %13s %8s   %s\n", "", "30 days", "365 days", "ratio", "target");
         std::printf("%-24s %10.3f ms %10.3f ms %8.2f   365 days <= 30 days\n", "three cycles", three, year,
                     three > 0 ? year / three : 0.0);

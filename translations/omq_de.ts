@@ -584,6 +584,126 @@
         <source>Draw every curve as one smooth line through the exact values</source>
         <translation>Jede Kurve als eine glatte Linie durch die genauen Werte zeichnen</translation>
     </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitiv</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Ästhetisch</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Bewusstsein</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituell</translation>
+    </message>
+    <message>
+        <source>Passion</source>
+        <translation>Leidenschaft</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Meisterschaft</translation>
+    </message>
+    <message>
+        <source>Wisdom</source>
+        <translation>Weisheit</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cycle&apos;s name, then its value</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>name: the compatibility of each cycle shown</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cycles of a chart&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Today, %1: %2.</source>
+        <translation>Heute, %1: %2.</translation>
+    </message>
+    <message>
+        <source>First day, %1: %2.</source>
+        <translation>Erster Tag, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Next critical days: %1.</source>
+        <translation>Nächste kritische Tage: %1.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: %2.</source>
+        <translation>Übereinstimmung mit %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Physical</source>
+        <translation>&amp;Körperlich</translation>
+    </message>
+    <message>
+        <source>&amp;Emotional</source>
+        <translation>&amp;Seelisch</translation>
+    </message>
+    <message>
+        <source>&amp;Intellectual</source>
+        <translation>&amp;Geistig</translation>
+    </message>
+    <message>
+        <source>I&amp;ntuitive</source>
+        <translation>&amp;Intuitiv</translation>
+    </message>
+    <message>
+        <source>&amp;Aesthetic</source>
+        <translation>&amp;Ästhetisch</translation>
+    </message>
+    <message>
+        <source>A&amp;wareness</source>
+        <translation>&amp;Bewusstsein</translation>
+    </message>
+    <message>
+        <source>&amp;Spiritual</source>
+        <translation>S&amp;pirituell</translation>
+    </message>
+    <message>
+        <source>Passi&amp;on</source>
+        <translation>&amp;Leidenschaft</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery</source>
+        <translation>&amp;Meisterschaft</translation>
+    </message>
+    <message>
+        <source>Wis&amp;dom</source>
+        <translation>&amp;Weisheit</translation>
+    </message>
+    <message>
+        <source>C&amp;ycles</source>
+        <translation>Z&amp;yklen</translation>
+    </message>
+    <message>
+        <source>Choose the cycles the charts show</source>
+        <translation>Die Zyklen wählen, die die Diagramme zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Days Shown</source>
+        <translation>A&amp;ngezeigte Tage</translation>
+    </message>
+    <message>
+        <source>Choose how many days the charts show (Ctrl+Plus, Ctrl+Minus)</source>
+        <translation>Wählen, wie viele Tage die Diagramme zeigen (Strg+Plus, Strg+Minus)</translation>
+    </message>
+    <message>
+        <source>%1 Days</source>
+        <comment>a chart&apos;s span; %1 is the number with its access key</comment>
+        <translation>%1 Tage</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

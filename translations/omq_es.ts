@@ -584,6 +584,126 @@
         <source>Draw every curve as one smooth line through the exact values</source>
         <translation>Dibujar cada curva como una línea suave que pasa por los valores exactos</translation>
     </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitivo</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Estético</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Conciencia</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Espiritual</translation>
+    </message>
+    <message>
+        <source>Passion</source>
+        <translation>Pasión</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Maestría</translation>
+    </message>
+    <message>
+        <source>Wisdom</source>
+        <translation>Sabiduría</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cycle&apos;s name, then its value</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>name: the compatibility of each cycle shown</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cycles of a chart&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Today, %1: %2.</source>
+        <translation>Hoy, %1: %2.</translation>
+    </message>
+    <message>
+        <source>First day, %1: %2.</source>
+        <translation>Primer día, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Next critical days: %1.</source>
+        <translation>Próximos días críticos: %1.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: %2.</source>
+        <translation>Compatibilidad con %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Physical</source>
+        <translation>&amp;Físico</translation>
+    </message>
+    <message>
+        <source>&amp;Emotional</source>
+        <translation>&amp;Emocional</translation>
+    </message>
+    <message>
+        <source>&amp;Intellectual</source>
+        <translation>&amp;Intelectual</translation>
+    </message>
+    <message>
+        <source>I&amp;ntuitive</source>
+        <translation>In&amp;tuitivo</translation>
+    </message>
+    <message>
+        <source>&amp;Aesthetic</source>
+        <translation>E&amp;stético</translation>
+    </message>
+    <message>
+        <source>A&amp;wareness</source>
+        <translation>&amp;Conciencia</translation>
+    </message>
+    <message>
+        <source>&amp;Spiritual</source>
+        <translation>Es&amp;piritual</translation>
+    </message>
+    <message>
+        <source>Passi&amp;on</source>
+        <translation>P&amp;asión</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery</source>
+        <translation>&amp;Maestría</translation>
+    </message>
+    <message>
+        <source>Wis&amp;dom</source>
+        <translation>Sa&amp;biduría</translation>
+    </message>
+    <message>
+        <source>C&amp;ycles</source>
+        <translation>C&amp;iclos</translation>
+    </message>
+    <message>
+        <source>Choose the cycles the charts show</source>
+        <translation>Elegir los ciclos que muestran los gráficos</translation>
+    </message>
+    <message>
+        <source>&amp;Days Shown</source>
+        <translation>Días mos&amp;trados</translation>
+    </message>
+    <message>
+        <source>Choose how many days the charts show (Ctrl+Plus, Ctrl+Minus)</source>
+        <translation>Elegir cuántos días muestran los gráficos (Ctrl+Más, Ctrl+Menos)</translation>
+    </message>
+    <message>
+        <source>%1 Days</source>
+        <comment>a chart&apos;s span; %1 is the number with its access key</comment>
+        <translation>%1 días</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

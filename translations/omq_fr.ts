@@ -584,6 +584,126 @@
         <source>Draw every curve as one smooth line through the exact values</source>
         <translation>Tracer chaque courbe comme une ligne lisse passant par les valeurs exactes</translation>
     </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitif</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Esthétique</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Conscience</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituel</translation>
+    </message>
+    <message>
+        <source>Passion</source>
+        <translation>Passion</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Maîtrise</translation>
+    </message>
+    <message>
+        <source>Wisdom</source>
+        <translation>Sagesse</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cycle&apos;s name, then its value</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>name: the compatibility of each cycle shown</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cycles of a chart&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Today, %1: %2.</source>
+        <translation>Aujourd&apos;hui, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>First day, %1: %2.</source>
+        <translation>Premier jour, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Next critical days: %1.</source>
+        <translation>Prochains jours critiques : %1.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: %2.</source>
+        <translation>Compatibilité avec %1 : %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Physical</source>
+        <translation>&amp;Physique</translation>
+    </message>
+    <message>
+        <source>&amp;Emotional</source>
+        <translation>&amp;Émotionnel</translation>
+    </message>
+    <message>
+        <source>&amp;Intellectual</source>
+        <translation>&amp;Intellectuel</translation>
+    </message>
+    <message>
+        <source>I&amp;ntuitive</source>
+        <translation>In&amp;tuitif</translation>
+    </message>
+    <message>
+        <source>&amp;Aesthetic</source>
+        <translation>Est&amp;hétique</translation>
+    </message>
+    <message>
+        <source>A&amp;wareness</source>
+        <translation>&amp;Conscience</translation>
+    </message>
+    <message>
+        <source>&amp;Spiritual</source>
+        <translation>&amp;Spirituel</translation>
+    </message>
+    <message>
+        <source>Passi&amp;on</source>
+        <translation>P&amp;assion</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery</source>
+        <translation>&amp;Maîtrise</translation>
+    </message>
+    <message>
+        <source>Wis&amp;dom</source>
+        <translation>Sa&amp;gesse</translation>
+    </message>
+    <message>
+        <source>C&amp;ycles</source>
+        <translation>C&amp;ycles</translation>
+    </message>
+    <message>
+        <source>Choose the cycles the charts show</source>
+        <translation>Choisir les cycles que montrent les graphiques</translation>
+    </message>
+    <message>
+        <source>&amp;Days Shown</source>
+        <translation>Jours a&amp;ffichés</translation>
+    </message>
+    <message>
+        <source>Choose how many days the charts show (Ctrl+Plus, Ctrl+Minus)</source>
+        <translation>Choisir combien de jours montrent les graphiques (Ctrl+Plus, Ctrl+Moins)</translation>
+    </message>
+    <message>
+        <source>%1 Days</source>
+        <comment>a chart&apos;s span; %1 is the number with its access key</comment>
+        <translation>%1 jours</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -584,6 +584,126 @@
         <source>Draw every curve as one smooth line through the exact values</source>
         <translation>Disegna ogni curva come una linea morbida che passa per i valori esatti</translation>
     </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitivo</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Estetico</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Consapevolezza</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituale</translation>
+    </message>
+    <message>
+        <source>Passion</source>
+        <translation>Passione</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Maestria</translation>
+    </message>
+    <message>
+        <source>Wisdom</source>
+        <translation>Saggezza</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cycle&apos;s name, then its value</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>name: the compatibility of each cycle shown</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cycles of a chart&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Today, %1: %2.</source>
+        <translation>Oggi, %1: %2.</translation>
+    </message>
+    <message>
+        <source>First day, %1: %2.</source>
+        <translation>Primo giorno, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Next critical days: %1.</source>
+        <translation>Prossimi giorni critici: %1.</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: %2.</source>
+        <translation>Compatibilità con %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Physical</source>
+        <translation>&amp;Fisico</translation>
+    </message>
+    <message>
+        <source>&amp;Emotional</source>
+        <translation>&amp;Emotivo</translation>
+    </message>
+    <message>
+        <source>&amp;Intellectual</source>
+        <translation>&amp;Intellettuale</translation>
+    </message>
+    <message>
+        <source>I&amp;ntuitive</source>
+        <translation>In&amp;tuitivo</translation>
+    </message>
+    <message>
+        <source>&amp;Aesthetic</source>
+        <translation>E&amp;stetico</translation>
+    </message>
+    <message>
+        <source>A&amp;wareness</source>
+        <translation>&amp;Consapevolezza</translation>
+    </message>
+    <message>
+        <source>&amp;Spiritual</source>
+        <translation>S&amp;pirituale</translation>
+    </message>
+    <message>
+        <source>Passi&amp;on</source>
+        <translation>P&amp;assione</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery</source>
+        <translation>&amp;Maestria</translation>
+    </message>
+    <message>
+        <source>Wis&amp;dom</source>
+        <translation>Sa&amp;ggezza</translation>
+    </message>
+    <message>
+        <source>C&amp;ycles</source>
+        <translation>C&amp;icli</translation>
+    </message>
+    <message>
+        <source>Choose the cycles the charts show</source>
+        <translation>Scegli i cicli mostrati dai grafici</translation>
+    </message>
+    <message>
+        <source>&amp;Days Shown</source>
+        <translation>Giorni mos&amp;trati</translation>
+    </message>
+    <message>
+        <source>Choose how many days the charts show (Ctrl+Plus, Ctrl+Minus)</source>
+        <translation>Scegli quanti giorni mostrano i grafici (Ctrl+Più, Ctrl+Meno)</translation>
+    </message>
+    <message>
+        <source>%1 Days</source>
+        <comment>a chart&apos;s span; %1 is the number with its access key</comment>
+        <translation>%1 giorni</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -584,6 +584,126 @@
         <source>Draw every curve as one smooth line through the exact values</source>
         <translation>各曲線を正確な値を通る1本の滑らかな線で描きます</translation>
     </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>直観</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>美的</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>意識</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>精神</translation>
+    </message>
+    <message>
+        <source>Passion</source>
+        <translation>情熱</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>熟達</translation>
+    </message>
+    <message>
+        <source>Wisdom</source>
+        <translation>知恵</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cycle&apos;s name, then its value</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>name: the compatibility of each cycle shown</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cycles of a chart&apos;s description</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2.</source>
+        <translation>今日（%1）：%2。</translation>
+    </message>
+    <message>
+        <source>First day, %1: %2.</source>
+        <translation>初日（%1）：%2。</translation>
+    </message>
+    <message>
+        <source>Next critical days: %1.</source>
+        <translation>次の要注意日：%1。</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: %2.</source>
+        <translation>%1 との相性：%2。</translation>
+    </message>
+    <message>
+        <source>&amp;Physical</source>
+        <translation>身体(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Emotional</source>
+        <translation>感情(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Intellectual</source>
+        <translation>知性(&amp;I)</translation>
+    </message>
+    <message>
+        <source>I&amp;ntuitive</source>
+        <translation>直観(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Aesthetic</source>
+        <translation>美的(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A&amp;wareness</source>
+        <translation>意識(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Spiritual</source>
+        <translation>精神(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Passi&amp;on</source>
+        <translation>情熱(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery</source>
+        <translation>熟達(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Wis&amp;dom</source>
+        <translation>知恵(&amp;D)</translation>
+    </message>
+    <message>
+        <source>C&amp;ycles</source>
+        <translation>周期(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Choose the cycles the charts show</source>
+        <translation>グラフに表示する周期を選びます</translation>
+    </message>
+    <message>
+        <source>&amp;Days Shown</source>
+        <translation>表示日数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Choose how many days the charts show (Ctrl+Plus, Ctrl+Minus)</source>
+        <translation>グラフに表示する日数を選びます（Ctrl+プラス、Ctrl+マイナス）</translation>
+    </message>
+    <message>
+        <source>%1 Days</source>
+        <comment>a chart&apos;s span; %1 is the number with its access key</comment>
+        <translation>%1 日</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -584,6 +584,126 @@
         <source>Draw every curve as one smooth line through the exact values</source>
         <translation>将每条曲线绘制为一条经过精确数值的平滑线</translation>
     </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>直觉</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>审美</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>觉知</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>精神</translation>
+    </message>
+    <message>
+        <source>Passion</source>
+        <translation>激情</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>精通</translation>
+    </message>
+    <message>
+        <source>Wisdom</source>
+        <translation>智慧</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cycle&apos;s name, then its value</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>name: the compatibility of each cycle shown</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cycles of a chart&apos;s description</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2.</source>
+        <translation>今天，%1：%2。</translation>
+    </message>
+    <message>
+        <source>First day, %1: %2.</source>
+        <translation>第一天，%1：%2。</translation>
+    </message>
+    <message>
+        <source>Next critical days: %1.</source>
+        <translation>下一个临界日：%1。</translation>
+    </message>
+    <message>
+        <source>Compatibility with %1: %2.</source>
+        <translation>与 %1 的契合度：%2。</translation>
+    </message>
+    <message>
+        <source>&amp;Physical</source>
+        <translation>体力(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Emotional</source>
+        <translation>情绪(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Intellectual</source>
+        <translation>智力(&amp;I)</translation>
+    </message>
+    <message>
+        <source>I&amp;ntuitive</source>
+        <translation>直觉(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Aesthetic</source>
+        <translation>审美(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A&amp;wareness</source>
+        <translation>觉知(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Spiritual</source>
+        <translation>精神(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Passi&amp;on</source>
+        <translation>激情(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery</source>
+        <translation>精通(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Wis&amp;dom</source>
+        <translation>智慧(&amp;D)</translation>
+    </message>
+    <message>
+        <source>C&amp;ycles</source>
+        <translation>周期(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Choose the cycles the charts show</source>
+        <translation>选择图表显示的周期</translation>
+    </message>
+    <message>
+        <source>&amp;Days Shown</source>
+        <translation>显示天数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Choose how many days the charts show (Ctrl+Plus, Ctrl+Minus)</source>
+        <translation>选择图表显示的天数（Ctrl+加号，Ctrl+减号）</translation>
+    </message>
+    <message>
+        <source>%1 Days</source>
+        <comment>a chart&apos;s span; %1 is the number with its access key</comment>
+        <translation>%1 天</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

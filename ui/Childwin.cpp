@@ -7,6 +7,8 @@
 #include "ChartOptionItems.h"
 #include "ChartPainter.h"
 #include "ChartReading.h"
+#include "ChartViewItems.h"
+#include "CycleLegend.h"
 #include "CompareLegend.h"
 #include "FileDialogs.h"
 #include "PlanningItems.h"
@@ -16,6 +18,7 @@
 #include "datevalue.h"
 #include "errors.h"
 #include "reading.h"
+#include "span.h"
 #include "Reminders.h"
 
 #include <QClipboard>
@@ -29,6 +32,7 @@
 #include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QWheelEvent>
 
 double (*TMDIChild::Today)() = omq::today;
 
@@ -42,6 +46,12 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     // The average's legend entry shows with its curve.
     shape4->hide();
     compareLegend_ = new TCompareLegend(Panel1, shape1);
+    // Captions made later take the pointer's and the hints' watch too.
+    legend_ = std::make_unique<TCycleLegend>(std::array<TLabel *, 3>{shape1, shape2, shape3}, shape4, [this](TLabel *made) {
+        pointer_->Watch(made);
+        made->stackUnder(compareLegend_);
+    });
+    viewItems_ = new TChartViewItems(this);
     HintTracker::applyHints(this);
     connect(PaintBox1, &TPaintBox::OnPaint, this, [this](QObject *sender) { Handle([&] { PaintBox1Paint(sender); }); });
     // Clicked, the chart takes the focus, so that its shortcuts and menu key work.
@@ -95,6 +105,9 @@ QMenu *TMDIChild::ChartMenu()
         chartMenu_->addSeparator();
         chartMenu_->addActions(optionItems_->Items());
         chartMenu_->addSeparator();
+        chartMenu_->addMenu(viewItems_->CyclesMenu());
+        chartMenu_->addMenu(viewItems_->SpanMenu());
+        chartMenu_->addSeparator();
         chartMenu_->addMenu(CompareMenu());
         // Planning ahead: the days to come as a list and a calendar file.
         chartMenu_->addSeparator();
@@ -106,6 +119,8 @@ QMenu *TMDIChild::ChartMenu()
         if (Application) {
             Application->Hints()->watchMenu(chartMenu_);
             Application->Hints()->watchMenu(CompareMenu());
+            Application->Hints()->watchMenu(viewItems_->CyclesMenu());
+            Application->Hints()->watchMenu(viewItems_->SpanMenu());
         }
     }
     return chartMenu_;
@@ -130,12 +145,11 @@ void TMDIChild::optionsChanged()
 {
     const omq::ChartOptions options = chartOptions();
     optionItems_->Show(options);
+    viewItems_->Show();
+    pointer_->SetSpan(options.span);
+    if (legend_->Show(options) && isVisible())
+        settleLabels();
     updateCompareLegend();
-    if (shape4->isHidden() == options.average) {
-        shape4->setVisible(options.average);
-        if (isVisible())
-            settleLabels();
-    }
     pointer_->SetTracking(TChartOptionItems::Get(TPreferences::ShowValues));
     PaintBox1->update();
 }
@@ -147,9 +161,9 @@ QString TMDIChild::hintAt(const QPoint &globalPos) const
         return {};
     QStringList parts;
     if (TChartOptionItems::Get(TPreferences::ShowValues))
-        parts.append(omq::valuesText(StartDate + day, std::int64_t(DaysAlive) + day));
+        parts.append(omq::valuesText(StartDate + day, std::int64_t(DaysAlive) + day, Cycles()));
     if (ComparedWith())
-        parts.append(omq::compatibilityText(comparison_->Name(), comparison_->BirthDelta()));
+        parts.append(omq::compatibilityText(comparison_->Name(), comparison_->BirthDelta(), Cycles()));
     if (parts.isEmpty())
         return {};
     return parts.join(QStringLiteral("   "));
@@ -215,24 +229,34 @@ void TMDIChild::MoveToToday()
     MoveBy(omq::wholeDays(Today()) - omq::wholeDays(StartDate));
 }
 
+void TMDIChild::StepSpan(int step)
+{
+    if (Application && !view_)
+        Application->Preferences().SetSpan(TChartViewItems::SteppedSpan(Span(), step));
+}
+
+TMDIChild::~TMDIChild() = default;
+
 void TMDIChild::updateAccessibleTexts()
 {
     // Worked out again only when something it says has changed.
     const double today = omq::wholeDays(Today());
     const QString who = comparison_->Name();
     const std::int64_t delta = comparison_->BirthDelta();
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
                             .arg(StartDate, 0, 'g', 17)
                             .arg(DaysAlive)
                             .arg(today, 0, 'g', 17)
                             .arg(delta)
+                            .arg(Cycles().bits())
+                            .arg(Span())
                             .arg(PersonName, who);
     if (key == describedFor_)
         return;
     describedFor_ = key;
     PaintBox1->setAccessibleName(omq::chartTitle(PersonName, StartDate));
-    PaintBox1->setAccessibleDescription(omq::chartDescription(StartDate, DaysAlive, today, ComparedWith() ? who : QString(),
-                                                              delta));
+    PaintBox1->setAccessibleDescription(omq::chartDescription(StartDate, DaysAlive, today, Cycles(), Span(),
+                                                              ComparedWith() ? who : QString(), delta));
 }
 
 void TMDIChild::bindChartActions()
@@ -277,8 +301,8 @@ void TMDIChild::keyPressEvent(QKeyEvent *event)
         switch (event->key()) {
         case Qt::Key_Right: days = 1; break;
         case Qt::Key_Left: days = -1; break;
-        case Qt::Key_PageDown: days = 30; break;
-        case Qt::Key_PageUp: days = -30; break;
+        case Qt::Key_PageDown: days = Span(); break;
+        case Qt::Key_PageUp: days = -Span(); break;
         case Qt::Key_Home: break;
         default: QWidget::keyPressEvent(event); return;
         }
@@ -291,7 +315,34 @@ void TMDIChild::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Longer and shorter spans, from either plus key and the keypad.
+    if ((event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::ControlModifier) {
+        int step = 0;
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: step = 1; break;
+        case Qt::Key_Minus: step = -1; break;
+        default: break;
+        }
+        if (step) {
+            Handle([&] { StepSpan(step); });
+            event->accept();
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
+}
+
+void TMDIChild::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl and the wheel away from the user shows more days, as zooming out.
+    if (event->modifiers() == Qt::ControlModifier && event->angleDelta().y() != 0) {
+        const int step = event->angleDelta().y() < 0 ? 1 : -1;
+        Handle([&] { StepSpan(step); });
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 bool TMDIChild::placeLabels()
@@ -452,36 +503,33 @@ void TMDIChild::planLabels(int W, int H)
     place(Label1, W / 2 - Label1->width() / 2, 10, omq::chartTitle(PersonName, StartDate));
     place(Label2, 1, 5, "+");
     place(Label4, 1, H - 20, "-");
-    QString text = omq::dayMonth(StartDate);
-    place(Label5, 2, H / 2 + 3, text);
-    text = omq::dayMonth(StartDate + 15);
-    place(Label6, W / 2 - Label6->width() / 2, H / 2 + 3, text);
-    text = omq::dayMonth(StartDate + 29);
-    place(Label7, W - Label7->width() - 8, H / 2 + 3, text);
-    place(shape1, 5, H - 15);
-    place(shape2, shape1->width() + 10, H - 15);
-    place(shape3, shape1->width() + shape2->width() + 15, H - 15);
-    if (!shape4->isHidden())
-        place(shape4, shape1->width() + shape2->width() + shape3->width() + 20, H - 15);
+    const auto days = omq::spanLabelDays(Span());
+    place(Label5, 2, H / 2 + 3, omq::dayMonth(StartDate + days[0]));
+    place(Label6, W / 2 - Label6->width() / 2, H / 2 + 3, omq::dayMonth(StartDate + days[1]));
+    place(Label7, W - Label7->width() - 8, H / 2 + 3, omq::dayMonth(StartDate + days[2]));
+    // The primary cycles' legend keeps the one row it always had; more
+    // cycles wrap onto rows above.
+    const auto legend = legend_->Place(W, H, Cycles() != omq::CycleSet::primary());
+    for (const auto &[label, at] : legend.places)
+        place(label, at.x(), at.y());
     if (!compareLegend_->isHidden()) {
         // Clear of the legend and the other labels where they go now.
-        const int right = shape1->width() + shape2->width() + shape3->width() + 15
-                          + (shape4->isHidden() ? 0 : shape4->width() + 5);
         QList<QRect> others;
         for (const LabelPlace &p : std::as_const(pending_))
             others.append(QRect(p.place, p.label->size()));
-        const auto entry = compareLegend_->PlaceIn(W, H - 15, right, others);
+        const auto entry = compareLegend_->PlaceIn(W, legend.rowTop, legend.rowRight, others);
         place(compareLegend_, entry.at.x(), entry.at.y(), entry.caption);
     }
 }
 
 void TMDIChild::updateCompareLegend()
 {
-    const auto &colours = omq::curveColours(chartOptions());
+    const omq::ChartOptions options = chartOptions();
+    QList<QColor> colours;
+    for (omq::Cycle c : options.cycles.list())
+        colours.append(omq::compareColour(omq::cycleColour(c, options)));
     const bool wasHidden = compareLegend_->isHidden();
-    compareLegend_->Follow(ComparedWith() != nullptr, comparison_->Name(),
-                           {omq::compareColour(colours[0]), omq::compareColour(colours[1]),
-                            omq::compareColour(colours[2])});
+    compareLegend_->Follow(ComparedWith() != nullptr, comparison_->Name(), colours);
     if (wasHidden != compareLegend_->isHidden() && isVisible())
         settleLabels();
 }

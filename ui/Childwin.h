@@ -1,5 +1,5 @@
 #pragma once
-// A chart window: one person's biorhythm over the 30 days from a start date,
+// A chart window: one person's biorhythm over the days from a start date,
 // drawn afresh from its record at every paint.
 #include "ChartPainter.h"
 #include "HintTracker.h"
@@ -10,12 +10,16 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+class TChartViewItems;
 class TCompareLegend;
+class TCycleLegend;
 class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
+class QWheelEvent;
 class QMenu;
 class TChartComparison;
 class TChartOptionItems;
@@ -28,6 +32,7 @@ class TMDIChild : public QWidget, public Ui::TMDIChild, public HintSource {
 
 public:
     explicit TMDIChild(QWidget *parent = nullptr);
+    ~TMDIChild() override;
 
     // The form's design size: a paint box of 414 x 184 inside the panel.
     QSize sizeHint() const override;
@@ -51,6 +56,8 @@ public:
     // To the 30 days from today, also for a person not yet born (the day
     // count then negative, as any chart may have).
     void MoveToToday();
+    // Shows the next longer (step 1) or shorter (-1) span, for every chart.
+    void StepSpan(int step);
 
     // Draws that chart window's person over this chart; null ends it. Ends
     // by itself when that window closes.
@@ -108,6 +115,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     // Places and captions a paint has worked out, applied once it is over.
@@ -137,6 +145,8 @@ private:
     TChartComparison *comparison_ = nullptr;
     TPointerReading *pointer_ = nullptr;
     TCompareLegend *compareLegend_ = nullptr;
+    TChartViewItems *viewItems_ = nullptr;
+    std::unique_ptr<TCycleLegend> legend_;
     QString describedFor_;
     std::optional<std::pair<omq::CycleSet, int>> view_;
     QString chartFile_;

@@ -88,6 +88,13 @@ expect "chart files and folders as arguments" "e.omq|folder|my chart.omq|" omq "
 expect "a name with a blank" "my chart.omq|" omq my
 expect "long options" "--export|" omq --ex
 expect "nothing for a name" "" omq --name ""
+expect "every span after --days" "14|180|30|365|60|7|90|" omq --export a.png --days ""
+expect "spans by their first digits" "30|365|" omq --days 3
+expect "cycle names after --cycles" "aesthetic|awareness|" omq --cycles a
+expect "after a comma, the names not yet listed" "physical,passion|" omq --cycles physical,p
+expect "a listed name in another case, blanks after the comma" "Passion, physical|" omq --cycles "Passion, p"
+expect "no name left" "" omq --cycles physical,emotional,e
+expect "no such name" "" omq --cycles x
 offered=$(complete_words omq - | tr '\n' ' ')
 for option in "${options[@]}"; do
   [[ " $offered " == *" $option "* ]] || fail "the completion does not offer $option (it offers: $offered)"

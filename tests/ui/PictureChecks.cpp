@@ -146,9 +146,12 @@ bool hasLine(const QList<QLineF> &lines, const QLineF &want)
 }
 } // namespace
 
-std::unique_ptr<TMDIChild> shownChart(const QSize &box, std::int32_t days, double start, const QString &name)
+std::unique_ptr<TMDIChild> shownChart(const QSize &box, std::int32_t days, double start, const QString &name,
+                                      std::optional<ChartView> view)
 {
     auto chart = std::make_unique<TMDIChild>();
+    if (view)
+        chart->SetView(view->cycles, view->span);
     chart->DaysAlive = days;
     chart->PersonName = name;
     chart->StartDate = start;

@@ -10,12 +10,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TMDIChild;
 
 // A chart window of its own whose paint box is exactly box, shown on the
-// (offscreen) screen, with its labels at rest.
-std::unique_ptr<TMDIChild> shownChart(const QSize &box, std::int32_t days, double start, const QString &name);
+// (offscreen) screen, with its labels at rest; with a view, its cycles and
+// span fixed before it is shown.
+struct ChartView {
+    omq::CycleSet cycles;
+    int span;
+};
+std::unique_ptr<TMDIChild> shownChart(const QSize &box, std::int32_t days, double start, const QString &name,
+                                      std::optional<ChartView> view = std::nullopt);
 // Lets the repaints that label changes cause run to their end.
 void settleRepaints();
 

@@ -198,15 +198,21 @@ void TestChartOptions::menuItems()
     // Off with no settings file.
     QVERIFY(!action->isChecked());
     // In the one chart menu, after Print Chart and a line, in this order,
-    // then another line and the Compare With submenu.
+    // then another line, the Cycles and Days Shown submenus, a line and the
+    // Compare With submenu.
     const QList<QAction *> items = chart->ChartMenu()->actions();
     const qsizetype at = items.indexOf(chart->PrintChartItem);
-    QVERIFY(at >= 0 && at + kOptionItemCount + 3 < items.size());
+    QVERIFY(at >= 0 && at + kOptionItemCount + 6 < items.size());
     QVERIFY(items[at + 1]->isSeparator());
     for (int i = 0; i < kOptionItemCount; ++i)
         QCOMPARE(items[at + 2 + i]->objectName(), QString(kOptionItems[i]));
     QVERIFY(items[at + kOptionItemCount + 2]->isSeparator());
-    QMenu *compare = items[at + kOptionItemCount + 3]->menu();
+    QVERIFY(items[at + kOptionItemCount + 3]->menu());
+    QCOMPARE(items[at + kOptionItemCount + 3]->menu()->objectName(), QString("CyclesMenu"));
+    QVERIFY(items[at + kOptionItemCount + 4]->menu());
+    QCOMPARE(items[at + kOptionItemCount + 4]->menu()->objectName(), QString("SpanMenu"));
+    QVERIFY(items[at + kOptionItemCount + 5]->isSeparator());
+    QMenu *compare = items[at + kOptionItemCount + 6]->menu();
     QVERIFY(compare);
     QCOMPARE(compare, chart->CompareMenu());
     QCOMPARE(compare->objectName(), QString("CompareMenu"));

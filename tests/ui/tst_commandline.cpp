@@ -72,6 +72,8 @@ private slots:
     void helpListsTheOptions();
     void pngIsWhatAWindowShows_data();
     void pngIsWhatAWindowShows();
+    void viewIsWhatAWindowOfThatViewShows_data();
+    void viewIsWhatAWindowOfThatViewShows();
     void scaledPngIsWhatAScaledWindowShows_data();
     void scaledPngIsWhatAScaledWindowShows();
     void vectorFiles_data();
@@ -98,12 +100,15 @@ void TestCommandLine::helpListsTheOptions()
     const Outcome o = runOmq({"--help"}, env_->folder.path());
     QCOMPARE(o.status, 0);
     QCOMPARE(o.err, QString());
-    for (const char *option : {"--export <OUT>", "--size <WxH>", "--scale <F>", "--name <NAME>", "--birth <DATE>",
-                               "--start <DATE>", "omq --export OUT [--size WxH] [--scale F] CHART.omq",
-                               "omq --export OUT [--size WxH] [--scale F] --name NAME --birth DATE\n"
-                               "                        --start DATE\n",
+    for (const char *option : {"--export <OUT>", "--size <WxH>", "--scale <F>", "--days <N>", "--cycles <LIST>",
+                               "--name <NAME>", "--birth <DATE>", "--start <DATE>",
+                               "omq --export OUT [--size WxH] [--scale F] [--days N] [--cycles LIST]\n"
+                               "                        CHART.omq\n",
+                               "omq --export OUT [--size WxH] [--scale F] [--days N] [--cycles LIST]\n"
+                               "                        --name NAME --birth DATE --start DATE\n",
                                "omq --export ann.png --size 800x360 --name Ann --birth 1990-02-28 --start 2024-05-01",
                                "omq --export ann.png --size 960x540 --scale 2 ann.omq",
+                               "omq --export year.png --size 1920x1080 --days 365 --cycles physical,passion ann.omq",
                                "--calendar <OUT>", "--months <N>", "--alarm <HH:MM>",
                                "omq --calendar OUT.ics [--months N] [--alarm HH:MM] CHART.omq",
                                "omq --calendar OUT.ics [--months N] [--alarm HH:MM] --name NAME --birth DATE",
@@ -174,7 +179,8 @@ void TestCommandLine::pngIsWhatAWindowShows()
     if (optionsOn) {
         QVERIFY(QDir(config.path()).mkpath("omq"));
         writeBytes(config.filePath("omq/omq.conf"), "[Chart]\nValuesUnderPointer=true\nToday=true\nCriticalDays=true\n"
-                                                    "Average=true\nColourBlindColours=true\n");
+                                                    "Average=true\nColourBlindColours=true\n"
+                                                    "Cycles=intuitive,passion\nSpan=365\n");
         env.insert("XDG_CONFIG_HOME", config.path());
     }
     if (!locale.isEmpty()) {
@@ -194,6 +200,62 @@ void TestCommandLine::pngIsWhatAWindowShows()
 
     LocaleFor here(locale);
     auto chart = shownChart(box, days, start, name);
+    const QImage shown = onScreen(chart.get());
+    QVERIFY(!shown.isNull());
+    QVERIFY2(firstDifference(exported, shown).isEmpty(), qPrintable(firstDifference(exported, shown)));
+    QCOMPARE(everything(env_->folder.path()), QStringList({"chart.omq", "out.png"}));
+}
+
+void TestCommandLine::viewIsWhatAWindowOfThatViewShows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<unsigned>("cycles"); // CycleSet's bits
+    QTest::addColumn<int>("span");
+    using omq::Cycle;
+    const unsigned primary = omq::CycleSet::primary().bits();
+    const QStringList dude{"--name", "Dude", "--birth", "1969-01-16", "--start", "2024-05-01"};
+    const auto with = [&dude](const QStringList &more) { return dude + more; };
+    QTest::newRow("7 days") << with({"--days", "7"}) << QSize(414, 184) << 20194 << primary << 7;
+    QTest::newRow("365 days, 1920 x 1080") << with({"--days", "365", "--size", "1920x1080"}) << QSize(1920, 1080)
+                                           << 20194 << primary << 365;
+    QTest::newRow("30 days given") << with({"--days", "30"}) << QSize(414, 184) << 20194 << primary << 30;
+    QTest::newRow("intuitive and passion") << with({"--cycles", "intuitive,passion"}) << QSize(414, 184) << 20194
+                                           << omq::CycleSet{Cycle::Intuitive, Cycle::Passion}.bits() << 30;
+    QTest::newRow("mixed case and blanks, a name twice")
+        << with({"--cycles", " Wisdom ,PHYSICAL\t, wisdom"}) << QSize(414, 184) << 20194
+        << omq::CycleSet{Cycle::Physical, Cycle::Wisdom}.bits() << 30;
+    QTest::newRow("all ten over 90 days, 1000 x 500")
+        << with({"--cycles",
+                 "physical,emotional,intellectual,intuitive,aesthetic,awareness,spiritual,passion,mastery,wisdom",
+                 "--days", "90", "--size", "1000x500"})
+        << QSize(1000, 500) << 20194 << omq::CycleSet::all().bits() << 90;
+    QTest::newRow("chart file, one cycle over 14 days")
+        << QStringList{"--cycles", "spiritual", "--days", "14", "chart.omq"} << QSize(414, 184) << 12345
+        << omq::CycleSet{Cycle::Spiritual}.bits() << 14;
+    QTest::newRow("180 days, 21 x 60") << with({"--days", "180", "--size", "21x60"}) << QSize(21, 60) << 20194 << primary
+                                       << 180;
+}
+
+void TestCommandLine::viewIsWhatAWindowOfThatViewShows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QSize, box);
+    QFETCH(int, days);
+    QFETCH(unsigned, cycles);
+    QFETCH(int, span);
+    writeBytes(env_->folder.filePath("chart.omq"), kChartFile);
+    const Outcome o = runOmq(QStringList{"--export", "out.png"} + arguments, env_->folder.path());
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.out, QString());
+    QCOMPARE(o.status, 0);
+    const QImage exported(env_->folder.filePath("out.png"));
+    QCOMPARE(exported.size(), box);
+
+    auto chart = shownChart(box, days, omq::encodeDate(2024, 5, 1), "Dude", ChartView{omq::CycleSet::fromBits(cycles), span});
+    QCOMPARE(chart->Cycles().bits(), cycles);
+    QCOMPARE(chart->Span(), span);
     const QImage shown = onScreen(chart.get());
     QVERIFY(!shown.isNull());
     QVERIFY2(firstDifference(exported, shown).isEmpty(), qPrintable(firstDifference(exported, shown)));
@@ -418,6 +480,37 @@ void TestCommandLine::badInput_data()
     QTest::newRow("two chart files") << exportTo("out.png", {"chart.omq", "chart.omq"})
                                      << "omq: --export draws one chart: give one chart file, or --name, --birth and "
                                         "--start.";
+    // What the chart shows: a span of the list exactly, known cycle names.
+    const QString span = "omq: '%1' is not a span: give 7, 14, 30, 60, 90, 180 or 365 days.";
+    for (const char *bad : {"31", "07", "", "0", "-7", "7 ", "7.0", "1e3", "365d"})
+        QTest::addRow("days '%s'", bad) << exportTo("out.png", ann + QStringList{"--days", bad}) << span.arg(bad);
+    const QString cycle = "omq: '%1' is not a cycle: give one or more of physical, emotional, intellectual, intuitive, "
+                          "aesthetic, awareness, spiritual, passion, mastery and wisdom, separated by commas.";
+    QTest::newRow("cycles 'foo'") << exportTo("out.png", ann + QStringList{"--cycles", "foo"}) << cycle.arg("foo");
+    QTest::newRow("cycles with an empty name") << exportTo("out.png", ann + QStringList{"--cycles", "physical,,emotional"})
+                                               << cycle.arg("");
+    QTest::newRow("cycles ''") << exportTo("out.png", ann + QStringList{"--cycles", ""}) << cycle.arg("");
+    QTest::newRow("cycles ending in a comma") << exportTo("out.png", ann + QStringList{"--cycles", "physical,"})
+                                              << cycle.arg("");
+    QTest::newRow("cycles, one unknown among known")
+        << exportTo("out.png", ann + QStringList{"--cycles", "physical, Passions ,wisdom"}) << cycle.arg("Passions");
+    QTest::newRow("cycles separated by blanks") << exportTo("out.png", ann + QStringList{"--cycles", "physical emotional"})
+                                                << cycle.arg("physical emotional");
+    QTest::newRow("cycles with escape codes") << exportTo("out.png", ann + QStringList{"--cycles", "physical,\x1b[2J"})
+                                              << cycle.arg("\\x1b[2J");
+    QTest::newRow("bad days keep an earlier file") << exportTo("old.png", ann + QStringList{"--days", "31"}) << span.arg("31");
+    QTest::newRow("bad cycles keep an earlier file, chart file")
+        << exportTo("old.png", {"--cycles", "foo", "chart.omq"}) << cycle.arg("foo");
+    QTest::newRow("missing days") << exportTo("out.png", ann + QStringList{"--days"})
+                                  << "omq: Missing value after '--days'. Try 'omq --help'.";
+    QTest::newRow("days without export") << QStringList{"--days", "7", "chart.omq"} << "omq: --days works only with --export.";
+    QTest::newRow("cycles without export") << QStringList{"--cycles", "passion", "chart.omq"}
+                                           << "omq: --cycles works only with --export.";
+    QTest::newRow("days with calendar") << QStringList{"--calendar", "out.ics", "--name", "Ann", "--birth", "1990-02-28",
+                                                       "--days", "7"}
+                                        << "omq: --days works only with --export.";
+    QTest::newRow("cycles with calendar") << QStringList{"--calendar", "out.ics", "--cycles", "wisdom", "chart.omq"}
+                                          << "omq: --cycles works only with --export.";
     QTest::newRow("size without export") << QStringList{"--size", "100x100", "chart.omq"}
                                          << "omq: --size works only with --export.";
     QTest::newRow("name without export") << QStringList{"--name", "Ann"} << "omq: --name works only with --export.";

@@ -244,6 +244,26 @@ int probe(int argc, char **argv)
             bob->parentWidget()->close();
             chart->settleLabels();
         }
+        // Every cycle and the average: the legend's rows in every language,
+        // nothing cut off, nothing over another caption.
+        {
+            Application->Preferences().SetCycles(omq::CycleSet::all());
+            Application->Preferences().Set(TPreferences::ShowAverage, true);
+            chart->settleLabels();
+            QTest::qWait(50);
+            QJsonArray legend;
+            for (QObject *child : chart->Panel1->children())
+                // The "-" beside the first entry has always lain under it.
+                if (auto *label = qobject_cast<QLabel *>(child);
+                    label && label->isVisible() && label != chart->Label2 && label != chart->Label4)
+                    legend.append(labelFacts(label, chart->PaintBox1));
+            windows.append(QJsonObject{{"name", "AllCycles"},
+                                       {"size", QJsonArray{chart->PaintBox1->width(), chart->PaintBox1->height()}},
+                                       {"controls", legend}});
+            Application->Preferences().Set(TPreferences::ShowAverage, false);
+            Application->Preferences().SetCycles(omq::CycleSet::primary());
+            chart->settleLabels();
+        }
         // Over a chart compared with another, with the values under the
         // pointer, the status bar's text fits too.
         const QString compared = omq::compatibilityText("Bob", 3650);
@@ -255,6 +275,8 @@ int probe(int argc, char **argv)
         windows.append(QJsonObject{{"name", "ChartStatus"}, {"size", QJsonArray{0, 0}}, {"controls", statusTexts}});
         QJsonObject withChart = facts["menus"].toObject();
         withChart["ChartMenu"] = menuTexts(chart->ChartMenu()->actions());
+        for (const char *name : {"CyclesMenu", "SpanMenu"})
+            withChart[name] = menuTexts(chart->findChild<QMenu *>(name)->actions());
         // The chart menu's planning items tell what they do in the status bar.
         QJsonArray planHints;
         for (const char *name : {"UpcomingItem", "ExportCalendarItem"}) {
@@ -502,7 +524,7 @@ void TestLanguages::startsInLanguage()
 
     // Access keys: one per item, none twice within a menu.
     const QJsonObject menus = shown["menus"].toObject();
-    QVERIFY(menus.contains("ChartMenu"));
+    QVERIFY(menus.contains("ChartMenu") && menus.contains("CyclesMenu") && menus.contains("SpanMenu"));
     for (auto it = menus.begin(); it != menus.end(); ++it) {
         QMap<QString, QString> keys;
         for (const QJsonValue &item : it.value().toArray()) {

@@ -8,9 +8,6 @@
 
 TChartOptionItems::TChartOptionItems(TMDIChild *chart) : QObject(chart), chart_(chart)
 {
-    const std::array<TLabel *, 4> legend = {chart->shape1, chart->shape2, chart->shape3, chart->shape4};
-    for (std::size_t i = 0; i < legend.size(); ++i)
-        legendPalettes_[i] = legend[i]->palette();
     chartHint_ = chart->PaintBox1->statusTip();
     chartTip_ = chart->PaintBox1->toolTip();
     for (const auto &[action, which] : items()) {
@@ -52,13 +49,6 @@ void TChartOptionItems::Show(const omq::ChartOptions &options)
     for (const auto &[action, which] : items())
         action->setChecked(Get(which));
 
-    const std::array<TLabel *, 4> legend = {chart_->shape1, chart_->shape2, chart_->shape3, chart_->shape4};
-    for (std::size_t i = 0; i < legend.size(); ++i) {
-        QPalette palette = legendPalettes_[i];
-        if (options.colourBlind)
-            palette.setColor(QPalette::WindowText, i < 3 ? omq::curveColours(options)[i] : omq::averageColour(options));
-        legend[i]->setPalette(palette);
-    }
     const QString colourBlindHint =
         QCoreApplication::translate("TMDIChild", "Blue:Physical.  Orange:Emotional.   Purple:Intellectual.");
     TPaintBox *box = chart_->PaintBox1;

@@ -1,8 +1,8 @@
 #pragma once
 // The chart menu's option items and what the options change on a chart
-// window beside the drawing: the items' checks, the legend's colours and
-// the chart's hints. The options themselves are the user's preferences,
-// shared by every chart window.
+// window beside the drawing: the items' checks and the chart's hints. The
+// options themselves are the user's preferences, shared by every chart
+// window.
 #include "ChartPainter.h"
 #include "Preferences.h"
 
@@ -38,9 +38,7 @@ private:
     std::array<std::pair<QAction *, TPreferences::Option>, TPreferences::kOptionCount> items() const;
 
     TMDIChild *chart_;
-    // What the form gives the legend and the chart's hint, for the colours
-    // of the form.
-    std::array<QPalette, 4> legendPalettes_;
+    // What the form gives the chart's hint, for the colours of the form.
     QString chartHint_;
     QString chartTip_;
 };

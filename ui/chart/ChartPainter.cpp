@@ -1,11 +1,13 @@
 #include "ChartPainter.h"
 
 #include "ChartStrokes.h"
+#include "CurvePixels.h"
 #include "Locale.h"
 #include "curve.h"
 #include "curvepath.h"
 #include "datevalue.h"
 #include "reading.h"
+#include "span.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>
@@ -34,13 +36,13 @@ QColor cycleColour(Cycle cycle, const ChartOptions &options)
         return curveColours(options)[std::size_t(i)];
     // Dark and mid tones that stand apart from the primary colours, the
     // average's, today's and the pointer's on white; for colour-blind eyes
-    // the rest of Okabe and Ito's palette, then Tol's muted tones.
+    // Okabe and Ito's sky blue, then tones of Tol's palettes.
     static const QColor normal[kCycleCount - 3] = {
         QColor(0, 150, 150), QColor(150, 0, 0),   QColor(128, 128, 0), QColor(100, 0, 170),
         QColor(255, 90, 160), QColor(0, 100, 0), QColor(110, 70, 20)};
     static const QColor colourBlind[kCycleCount - 3] = {
         QColor(0x56, 0xB4, 0xE9), QColor(0x88, 0x22, 0x55), QColor(0x99, 0x99, 0x33), QColor(0x33, 0x22, 0x88),
-        QColor(0xCC, 0x66, 0x77), QColor(0x11, 0x77, 0x33), QColor(0x6D, 0x4C, 0x1F)};
+        QColor(0xEE, 0x33, 0x77), QColor(0x11, 0x77, 0x33), QColor(0x6D, 0x4C, 0x1F)};
     return (options.colourBlind ? colourBlind : normal)[i - 3];
 }
 
@@ -103,24 +105,28 @@ void vectorLineTo(QPainter &canvas, int x0, int y0, int x1, int y1)
         canvas.drawLine(QLineF(cover.left(), c.y(), cover.left() + cover.width(), c.y()));
 }
 
-void drawAxesWith(QPainter &canvas, int W, int H, void (*line)(QPainter &, int, int, int, int))
+// The columns of the day ticks: the 30-day chart's own at 30 days, else
+// the tick rule's for the span.
+std::vector<int> tickColumns(int W, const ChartData &data, const ChartOptions &options)
+{
+    return dayTicks(W, options.span, wholeDays(data.StartDate)).columns;
+}
+
+void drawAxesWith(QPainter &canvas, int W, int H, const std::vector<int> &ticks,
+                  void (*line)(QPainter &, int, int, int, int))
 {
     line(canvas, 10, H / 2, W - 10, H / 2);
     line(canvas, 10, 5, 10, H - 5);
-    for (int k = 0; k < 30; ++k) {
-        const int x = 10 + k * (W / 30);
+    for (int x : ticks)
         line(canvas, x, H / 2 + 5, x, H / 2 - 5);
-    }
 }
 
 // The same lines in whole device pixels (fillSnapped), all at once.
-void drawSnappedAxes(QPainter &canvas, int W, int H)
+void drawSnappedAxes(QPainter &canvas, int W, int H, const std::vector<int> &ticks)
 {
     std::vector<QRect> covers{lineCover(10, H / 2, W - 10, H / 2), lineCover(10, 5, 10, H - 5)};
-    for (int k = 0; k < 30; ++k) {
-        const int x = 10 + k * (W / 30);
+    for (int x : ticks)
         covers.push_back(lineCover(x, H / 2 + 5, x, H / 2 - 5));
-    }
     fillSnapped(canvas, covers, Qt::black);
 }
 
@@ -143,19 +149,26 @@ void drawKnotPath(QPainter &canvas, const std::vector<CurveKnot> &knots, const Q
 // Pen width of the curves drawn as paths with Smooth Curves on.
 constexpr qreal kSmoothPen = 1.5;
 
+// The average of the cycles shown; none without a cycle.
+std::vector<CurveKnot> shownAverageKnots(int W, int H, std::int32_t daysAlive, const ChartOptions &options)
+{
+    return options.cycles == CycleSet::primary() ? averageKnots(W, H, daysAlive, options.span)
+                                                 : averageKnots(W, H, daysAlive, options.cycles, options.span);
+}
+
 void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
 {
     const qreal pen = options.smoothCurves ? kSmoothPen : 1;
-    const auto &colours = curveColours(options);
+    const std::vector<Cycle> cycles = options.cycles.list();
     if (options.compare)
-        for (std::size_t c = 0; c < 3; ++c)
-            drawKnotPath(canvas, curveKnots(W, H, options.compareDays, kPeriods[c]),
-                         QPen(compareColour(colours[c]), pen, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
-    for (std::size_t c = 0; c < 3; ++c)
-        drawKnotPath(canvas, curveKnots(W, H, daysAlive, kPeriods[c]),
-                     QPen(colours[c], pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (options.average)
-        drawKnotPath(canvas, averageKnots(W, H, daysAlive),
+        for (Cycle c : cycles)
+            drawKnotPath(canvas, cycleKnots(W, H, options.compareDays, c, options.span),
+                         QPen(compareColour(cycleColour(c, options)), pen, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+    for (Cycle c : cycles)
+        drawKnotPath(canvas, cycleKnots(W, H, daysAlive, c, options.span),
+                     QPen(cycleColour(c, options), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (options.average && !cycles.empty())
+        drawKnotPath(canvas, shownAverageKnots(W, H, daysAlive, options),
                      QPen(averageColour(options), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
@@ -176,201 +189,12 @@ void drawLabel(QPainter &canvas, const ChartLabel &label)
     canvas.drawText(QRectF(text), int(label.alignment) | Qt::TextSingleLine, label.text);
 }
 
-// Sets the single pixels of a curve, one per column. Where the painter
-// draws straight into an image of 32-bit pixels without scaling (the window's
-// backing store, an image being rendered), the pixels are written directly,
-// clipped to the box and to the area being painted: through QPainter each
-// point costs some twenty times more, more than its sine.
-//
-// High-density screens: where the painter scales (the backing store and
-// grabs at a device pixel ratio other than 1), a point is the block of
-// device pixels that its logical pixel covers, its edges rounded as a filled
-// rectangle's are, so that the curves scale as the axes and labels do. At
-// scale 1 the block is the single pixel.
-class CurvePixels {
-public:
-    CurvePixels(QPainter &canvas, const QRect &box) : canvas_(canvas)
-    {
-        const QTransform t = canvas.deviceTransform();
-        scaled_ = t.type() > QTransform::TxTranslate;
-        QPaintEngine *engine = canvas.paintEngine();
-        // Straight into the image: translation, and the same positive scale
-        // both ways.
-        if (!engine || engine->type() != QPaintEngine::Raster || canvas.hasClipping()
-            || t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0 || !engine->paintDevice()
-            || engine->paintDevice()->devType() != QInternal::Image)
-            return;
-        auto *image = static_cast<QImage *>(engine->paintDevice());
-        if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32
-            && image->format() != QImage::Format_ARGB32_Premultiplied)
-            return;
-        scale_ = t.m11();
-        origin_ = QPointF(t.dx(), t.dy());
-        offset_ = QPoint(qRound(t.dx()), qRound(t.dy()));
-        QRegion clip = engine->systemClip();
-        if (clip.isEmpty())
-            clip = QRegion(image->rect());
-        clip &= (scaled_ ? block(box) : box.translated(offset_)) & image->rect();
-        clip_.assign(clip.begin(), clip.end());
-        // Once here rather than per pixel: scanLine() checks for sharing.
-        bits_ = image->bits();
-        bytesPerLine_ = image->bytesPerLine();
-        image_ = image;
-    }
-
-    // The points of a curve, one per column from firstColumn on; with dash
-    // above 0 a dashed curve, its dashes dash pixels long along the curve
-    // (dashedCurvePoints).
-    void set(const std::vector<int> &rows, int firstColumn, const QColor &colour, int dash = 0)
-    {
-        const std::vector<QPoint> dashed =
-            dash > 0 ? dashedCurvePoints(rows.data(), rows.size(), firstColumn, dash) : std::vector<QPoint>();
-        const auto forEach = [&](auto &&point) {
-            if (dash > 0) {
-                for (const QPoint &p : dashed)
-                    point(p.x(), p.y());
-                return;
-            }
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                point(firstColumn + int(i), rows[i]);
-        };
-        if (!image_) {
-            if (scaled_) {
-                forEach([&](int x, int y) { canvas_.fillRect(x, y, 1, 1, colour); });
-                return;
-            }
-            points_.clear();
-            forEach([&](int x, int y) { points_.emplace_back(x, y); });
-            canvas_.setPen(QPen(colour, 0));
-            canvas_.drawPoints(points_.data(), int(points_.size()));
-            return;
-        }
-        const QRgb rgb = colour.rgb();
-        if (scaled_) {
-            forEach([&](int x, int y) { fill(block(QRect(x, y, 1, 1)), rgb); });
-            return;
-        }
-        forEach([&](int x, int y) {
-            x += offset_.x();
-            y += offset_.y();
-            for (const QRect &r : clip_) {
-                if (x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom()) {
-                    reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * bytesPerLine_)[x] = rgb;
-                    break;
-                }
-            }
-        });
-    }
-
-    // A curve's path antialiased (strokeCoverage), each pixel blended as the
-    // painter blends a translucent colour over it, so that a picture drawn
-    // through the painter (a pixmap) has the same pixels. False where the
-    // painter does not scale both ways alike: the caller strokes the path.
-    bool stroke(const std::vector<CurveKnot> &knots, const QColor &colour, qreal pen, qreal dash, qreal gap)
-    {
-        if (image_ && image_->format() != QImage::Format_ARGB32) {
-            // The colour over nothing at each alpha, premultiplied as the
-            // painter takes a translucent QColor.
-            std::array<QRgb, 256> over;
-            for (int a = 0; a < 256; ++a)
-                over[std::size_t(a)] = qPremultiply(QRgba64::fromRgba(quint8(colour.red()), quint8(colour.green()),
-                                                                      quint8(colour.blue()), quint8(a)))
-                                           .toArgb32();
-            strokeCoverage(knots, scale_, origin_, pen, dash, gap, [&](int x, int top, const uchar *alpha, int rows) {
-                for (const QRect &r : clip_) {
-                    if (x < r.left() || x > r.right())
-                        continue;
-                    for (int y = std::max(top, r.top()); y <= std::min(top + rows - 1, r.bottom()); ++y) {
-                        const uchar a = alpha[y - top];
-                        if (!a)
-                            continue;
-                        QRgb &pixel = reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * bytesPerLine_)[x];
-                        pixel = a == 255 ? over[255] : blended(over[a], pixel);
-                    }
-                }
-            });
-            return true;
-        }
-        const QTransform t = canvas_.deviceTransform();
-        if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0)
-            return false;
-        // In device pixels.
-        canvas_.save();
-        canvas_.setWorldTransform(t.inverted() * canvas_.worldTransform());
-        QColor translucent = colour;
-        strokeCoverage(knots, t.m11(), QPointF(t.dx(), t.dy()), pen, dash, gap,
-                       [&](int x, int top, const uchar *alpha, int rows) {
-                           for (int i = 0; i < rows; ++i) {
-                               if (!alpha[i])
-                                   continue;
-                               translucent.setAlpha(alpha[i]);
-                               canvas_.fillRect(QRect(x, top + i, 1, 1), translucent);
-                           }
-                       });
-        canvas_.restore();
-        return true;
-    }
-
-    // A filled rectangle, as the painter would fill it.
-    void rect(const QRect &r, const QColor &colour)
-    {
-        if (!image_)
-            canvas_.fillRect(r, colour);
-        else
-            fill(scaled_ ? block(r) : r.translated(offset_), colour.rgb());
-    }
-
-private:
-    // A pixel under a premultiplied colour: the painter's own sum for a
-    // solid translucent fill.
-    static QRgb blended(QRgb over, QRgb under)
-    {
-        const uint rest = 255 - qAlpha(over);
-        uint rb = (under & 0xff00ff) * rest;
-        rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-        uint ag = ((under >> 8) & 0xff00ff) * rest;
-        ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-        return over + (ag | rb);
-    }
-
-    // The device pixels that a logical rectangle covers, as the raster
-    // engine rounds the edges of a filled rectangle.
-    QRect block(const QRect &r) const
-    {
-        const int left = qRound(r.x() * scale_ + origin_.x());
-        const int top = qRound(r.y() * scale_ + origin_.y());
-        const int right = qRound((r.x() + r.width()) * scale_ + origin_.x());
-        const int bottom = qRound((r.y() + r.height()) * scale_ + origin_.y());
-        return QRect(left, top, right - left, bottom - top);
-    }
-
-    void fill(const QRect &block, QRgb rgb)
-    {
-        for (const QRect &r : clip_) {
-            const QRect part = block & r;
-            for (int y = part.top(); y <= part.bottom(); ++y) {
-                QRgb *line = reinterpret_cast<QRgb *>(bits_ + qsizetype(y) * bytesPerLine_);
-                std::fill(line + part.left(), line + part.right() + 1, rgb);
-            }
-        }
-    }
-
-    QPainter &canvas_;
-    QImage *image_ = nullptr;
-    uchar *bits_ = nullptr;
-    qsizetype bytesPerLine_ = 0;
-    bool scaled_ = false;
-    qreal scale_ = 1;
-    QPointF origin_;
-    QPoint offset_;
-    std::vector<QRect> clip_;
-    std::vector<QPoint> points_;
-};
 // A vertical line at the first column of a day, as high as the vertical
 // axis; snapped to whole device pixels as the axes are with Smooth Curves.
-void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, const QColor &colour, bool snap)
+void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int span, int day, const QColor &colour,
+                 bool snap)
 {
-    const int x = columnOfDay(day, W);
+    const int x = columnOfDay(day, W, span);
     if (!pixels) {
         canvas.setPen(QPen(colour, 1, Qt::SolidLine, Qt::FlatCap));
         vectorLineTo(canvas, x, 5, x, H - 5);
@@ -388,9 +212,9 @@ void drawDayLine(QPainter &canvas, CurvePixels *pixels, int W, int H, int day, c
 // A small triangle pointing down onto the top of the vertical axis at
 // today's column, so that today shows also where its line falls on an axis
 // (a chart made today): 7 pixels wide, its point on the row above the axis.
-void drawTodayMark(QPainter &canvas, CurvePixels *pixels, int W, int day, const QColor &colour)
+void drawTodayMark(QPainter &canvas, CurvePixels *pixels, int W, int span, int day, const QColor &colour)
 {
-    const int x = columnOfDay(day, W);
+    const int x = columnOfDay(day, W, span);
     constexpr int tip = 4;
     if (!pixels) {
         canvas.setPen(Qt::NoPen);
@@ -412,27 +236,29 @@ constexpr int kMarkStep = kMarkRows + 1;
 // critical day, in the cycle's colour: 7 pixels wide, unlike the 1-pixel
 // black day ticks.
 void drawCriticalMarks(QPainter &canvas, CurvePixels *pixels, int W, int H, std::int32_t daysAlive,
-                       const std::array<QColor, 3> &colours)
+                       const ChartOptions &options)
 {
     const int h = H / 2;
-    std::uint32_t critical[3];
-    for (std::size_t c = 0; c < 3; ++c)
-        critical[c] = criticalDays(daysAlive, kPeriods[c]);
-    for (int k = 0; k < 30; ++k) {
-        const int x = columnOfDay(k, W);
+    const std::vector<Cycle> cycles = options.cycles.list();
+    std::vector<std::vector<bool>> critical;
+    for (Cycle c : cycles)
+        critical.push_back(criticalDays(daysAlive, c, options.span));
+    for (int k = 0; k < options.span; ++k) {
+        const int x = columnOfDay(k, W, options.span);
         int level = 0;
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (!(critical[c] >> k & 1))
+        for (std::size_t c = 0; c < cycles.size(); ++c) {
+            if (!critical[c][std::size_t(k)])
                 continue;
             const int tip = h - 1 - kMarkStep * level++; // the row of its point
+            const QColor colour = cycleColour(cycles[c], options);
             if (!pixels) {
                 canvas.setPen(Qt::NoPen);
-                canvas.setBrush(colours[c]);
+                canvas.setBrush(colour);
                 const QPointF corners[3] = {{x - 3.0, tip - 3.0}, {x + 4.0, tip - 3.0}, {x + 0.5, tip + 1.0}};
                 canvas.drawPolygon(corners, 3);
             } else {
                 for (int i = 0; i < kMarkRows; ++i)
-                    pixels->rect(QRect(x - i, tip - i, 2 * i + 1, 1), colours[c]);
+                    pixels->rect(QRect(x - i, tip - i, 2 * i + 1, 1), colour);
             }
         }
     }
@@ -444,21 +270,22 @@ void drawMarks(QPainter &canvas, CurvePixels *pixels, int W, int H, std::int32_t
 {
     if (!hasCurvePoints(W))
         return;
-    if (options.pointerDay >= 0 && options.pointerDay < 30)
-        drawDayLine(canvas, pixels, W, H, options.pointerDay, pointerColour(), options.smoothCurves);
-    if (options.todayDay >= 0 && options.todayDay < 30) {
-        drawDayLine(canvas, pixels, W, H, options.todayDay, todayColour(options), options.smoothCurves);
-        drawTodayMark(canvas, pixels, W, options.todayDay, todayColour(options));
+    const int span = options.span;
+    if (options.pointerDay >= 0 && options.pointerDay < span)
+        drawDayLine(canvas, pixels, W, H, span, options.pointerDay, pointerColour(), options.smoothCurves);
+    if (options.todayDay >= 0 && options.todayDay < span) {
+        drawDayLine(canvas, pixels, W, H, span, options.todayDay, todayColour(options), options.smoothCurves);
+        drawTodayMark(canvas, pixels, W, span, options.todayDay, todayColour(options));
     }
     if (options.criticalDays)
-        drawCriticalMarks(canvas, pixels, W, H, daysAlive, curveColours(options));
+        drawCriticalMarks(canvas, pixels, W, H, daysAlive, options);
 }
 
 } // namespace
 
 void drawAxes(QPainter &canvas, int W, int H)
 {
-    drawAxesWith(canvas, W, H, lineTo);
+    drawAxesWith(canvas, W, H, tickColumns(W, {}, {}), lineTo);
 }
 
 namespace {
@@ -472,21 +299,25 @@ void drawCurvePixels(CurvePixels &pixels, int W, int H, std::int32_t daysAlive, 
     if (!hasCurvePoints(W))
         return;
     std::vector<int> rows(static_cast<std::size_t>(W - 19));
-    const auto &colours = curveColours(options);
+    const std::vector<Cycle> cycles = options.cycles.list();
+    const int span = options.span;
     if (options.compare) {
-        for (std::size_t c = 0; c < 3; ++c) {
+        for (Cycle c : cycles) {
             // Lighter, dashed and beneath the exact curves: the quick sine
             // will do.
-            quickCurveRows(W, H, options.compareDays, kPeriods[c], rows.data());
-            pixels.set(rows, 10, compareColour(colours[c]), kCompareDash);
+            quickCycleRows(W, H, options.compareDays, c, rows.data(), span);
+            pixels.set(rows, 10, compareColour(cycleColour(c, options)), kCompareDash);
         }
     }
-    for (std::size_t c = 0; c < 3; ++c) {
-        curveRows(W, H, daysAlive, kPeriods[c], rows.data());
-        pixels.set(rows, 10, colours[c]);
-    }
-    if (options.average) {
-        averageRows(W, H, daysAlive, rows.data());
+    // Each cycle's sines once, however many combined cycles share them.
+    const CycleRowTable table = cycleRowTable(W, H, daysAlive, options.cycles, span);
+    for (Cycle c : cycles)
+        pixels.set(table[std::size_t(c)], 10, cycleColour(c, options));
+    if (options.average && !cycles.empty()) {
+        if (options.cycles == CycleSet::primary())
+            averageRows(W, H, daysAlive, rows.data(), span);
+        else
+            averageRows(W, H, daysAlive, options.cycles, rows.data(), span);
         pixels.set(rows, 10, averageColour(options));
     }
 }
@@ -509,14 +340,14 @@ void drawCurveStrokes(QPainter &canvas, CurvePixels &pixels, int W, int H, std::
                           Qt::RoundJoin));
         canvas.restore();
     };
-    const auto &colours = curveColours(options);
+    const std::vector<Cycle> cycles = options.cycles.list();
     if (options.compare)
-        for (std::size_t c = 0; c < 3; ++c)
-            stroke(curveKnots(W, H, options.compareDays, kPeriods[c]), compareColour(colours[c]), true);
-    for (std::size_t c = 0; c < 3; ++c)
-        stroke(curveKnots(W, H, daysAlive, kPeriods[c]), colours[c], false);
-    if (options.average)
-        stroke(averageKnots(W, H, daysAlive), averageColour(options), false);
+        for (Cycle c : cycles)
+            stroke(cycleKnots(W, H, options.compareDays, c, options.span), compareColour(cycleColour(c, options)), true);
+    for (Cycle c : cycles)
+        stroke(cycleKnots(W, H, daysAlive, c, options.span), cycleColour(c, options), false);
+    if (options.average && !cycles.empty())
+        stroke(shownAverageKnots(W, H, daysAlive, options), averageColour(options), false);
 }
 } // namespace
 
@@ -549,10 +380,11 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     const int W = box.width();
     const int H = box.height();
     if (!drawsVectors(canvas)) {
+        const std::vector<int> ticks = tickColumns(W, data, options);
         if (options.smoothCurves)
-            drawSnappedAxes(canvas, W, H);
+            drawSnappedAxes(canvas, W, H, ticks);
         else
-            drawAxes(canvas, W, H);
+            drawAxesWith(canvas, W, H, ticks, lineTo);
         CurvePixels pixels(canvas, QRect(0, 0, W, H));
         drawMarks(canvas, &pixels, W, H, data.DaysAlive, options);
         if (options.smoothCurves) {
@@ -571,7 +403,7 @@ void drawChart(QPainter &canvas, const QSize &box, const ChartData &data, const 
     canvas.setClipRect(QRect(QPoint(0, 0), box), Qt::IntersectClip);
     canvas.setRenderHint(QPainter::Antialiasing);
     canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
-    drawAxesWith(canvas, W, H, vectorLineTo);
+    drawAxesWith(canvas, W, H, tickColumns(W, data, options), vectorLineTo);
     drawMarks(canvas, nullptr, W, H, data.DaysAlive, options);
     drawCurvePaths(canvas, W, H, data.DaysAlive, options);
     for (const ChartLabel &label : labels)

@@ -17,6 +17,25 @@ TPointerReading::TPointerReading(QWidget *box, QWidget *panel) : QObject(box), b
             label->installEventFilter(this);
 }
 
+void TPointerReading::SetSpan(int days)
+{
+    if (days == span_)
+        return;
+    span_ = days;
+    // The same place may now be another day.
+    if (day_ >= 0) {
+        box_->update();
+        day_ = -1;
+    }
+    Follow();
+}
+
+void TPointerReading::Watch(QWidget *label)
+{
+    label->installEventFilter(this);
+    label->setMouseTracking(tracking_);
+}
+
 void TPointerReading::SetTracking(bool on)
 {
     tracking_ = on;
@@ -32,7 +51,7 @@ int TPointerReading::DayUnder(const QPoint &globalPos) const
     const QPoint at = box_->mapFromGlobal(globalPos);
     if (!box_->rect().contains(at))
         return -1;
-    return omq::dayAtColumn(at.x(), box_->width());
+    return omq::dayAtColumn(at.x(), box_->width(), span_);
 }
 
 void TPointerReading::Follow()
@@ -51,7 +70,7 @@ void TPointerReading::Follow()
     const int W = box_->width(), H = box_->height();
     for (int d : {day_, day})
         if (d >= 0)
-            box_->update(QRect(omq::columnOfDay(d, W), 0, 1, H));
+            box_->update(QRect(omq::columnOfDay(d, W, span_), 0, 1, H));
     day_ = day;
 }
 

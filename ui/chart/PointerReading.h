@@ -13,10 +13,15 @@ public:
     // The chart's paint box, and the panel whose labels lie over it.
     TPointerReading(QWidget *box, QWidget *panel);
 
+    // The chart's span in days: 30 until told otherwise.
+    void SetSpan(int days);
+    // A label made later that lies over the chart as the panel's others do.
+    void Watch(QWidget *label);
+
     // Follows the pointer, or stops and forgets the day.
     void SetTracking(bool on);
 
-    // The chart's day (0 to 29) under the pointer at globalPos; -1 when the
+    // The chart's day (0 to span - 1) under the pointer at globalPos; -1 when the
     // pointer is not over the chart.
     int DayUnder(const QPoint &globalPos) const;
     // The day the pointer's line marks now; -1 for none.
@@ -34,4 +39,5 @@ private:
     QWidget *panel_;
     bool tracking_ = false;
     int day_ = -1;
+    int span_ = 30;
 };
