@@ -1,5 +1,6 @@
 #include "CalendarTexts.h"
 
+#include "ChartReading.h"
 #include "Locale.h"
 #include "curve.h"
 
@@ -17,27 +18,14 @@ std::string utf8(const QString &text)
 }
 } // namespace
 
-QString cycleName(int cycle)
+QString eventCycleName(Cycle cycle)
 {
-    return cycleName(static_cast<Cycle>(cycle));
-}
-
-QString cycleName(Cycle cycle)
-{
-    // The others as the chart's legend names them.
     switch (cycle) {
     case Cycle::Physical: return QCoreApplication::translate("Planning", "Physical");
     case Cycle::Emotional: return QCoreApplication::translate("Planning", "Emotional");
     case Cycle::Intellectual: return QCoreApplication::translate("Planning", "Intellectual");
-    case Cycle::Intuitive: return QCoreApplication::translate("TMDIChild", "Intuitive");
-    case Cycle::Aesthetic: return QCoreApplication::translate("TMDIChild", "Aesthetic");
-    case Cycle::Awareness: return QCoreApplication::translate("TMDIChild", "Awareness");
-    case Cycle::Spiritual: return QCoreApplication::translate("TMDIChild", "Spiritual");
-    case Cycle::Passion: return QCoreApplication::translate("TMDIChild", "Passion");
-    case Cycle::Mastery: return QCoreApplication::translate("TMDIChild", "Mastery");
-    case Cycle::Wisdom: return QCoreApplication::translate("TMDIChild", "Wisdom");
+    default: return cycleName(cycle);
     }
-    return {};
 }
 
 QString eventName(EventKind kind)
@@ -71,7 +59,7 @@ QString eventCycles(const DayEvent &event, CycleSet considered)
         return {};
     QStringList names;
     for (Cycle cycle : CycleSet::fromBits(event.cycles).list())
-        names << cycleName(cycle);
+        names << eventCycleName(cycle);
     return names.join(QCoreApplication::translate("Planning", ", ", "between the names of cycles"));
 }
 
@@ -88,8 +76,8 @@ QString eventValues(const DayEvent &event, CycleSet considered)
             .arg(percentText(event.percent[0]), percentText(event.percent[1]), percentText(event.percent[2]));
     QStringList values;
     for (Cycle cycle : considered.list())
-        values << QCoreApplication::translate("Planning", "%1 %2", "a cycle's name, then its value")
-                      .arg(cycleName(cycle), percentText(event.percent[int(cycle)]));
+        values << QCoreApplication::translate("TMDIChild", "%1 %2", "a cycle's name, then its value")
+                      .arg(eventCycleName(cycle), percentText(event.percent[int(cycle)]));
     return values.join(QCoreApplication::translate("Planning", ", ", "between the names of cycles"));
 }
 

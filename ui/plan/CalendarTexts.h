@@ -14,10 +14,10 @@
 
 namespace omq {
 
-// "Physical", "Emotional", "Intellectual" for cycles 0, 1 and 2; the
-// others by the names the chart's legend gives them, "Intuitive"...
-QString cycleName(int cycle);
-QString cycleName(Cycle cycle);
+// A cycle's name in the lists and calendars: "Physical", "Emotional",
+// "Intellectual" as they always were, the others as the chart's legend
+// names them (cycleName, ChartReading.h), "Intuitive"...
+QString eventCycleName(Cycle cycle);
 // "Critical day", "Double critical day", "Peak", "All three high"...
 QString eventName(EventKind kind);
 // The same for an event: all high or low of other than three cycles is

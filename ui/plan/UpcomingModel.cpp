@@ -71,7 +71,7 @@ QVariant TUpcomingModel::headerData(int section, Qt::Orientation orientation, in
     case WeekdayColumn: return tr("Day");
     case EventColumn: return tr("Event");
     case CyclesColumn: return tr("Cycles");
-    default: return omq::cycleName(cycleOf(section));
+    default: return omq::eventCycleName(cycleOf(section));
     }
 }
 
