@@ -246,6 +246,16 @@
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>All high</source>
+        <comment>all cycles shown high, when not three</comment>
+        <translation>Alle hoch</translation>
+    </message>
+    <message>
+        <source>All low</source>
+        <comment>all cycles shown low, when not three</comment>
+        <translation>Alle tief</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1019,6 +1029,18 @@
     <message>
         <source>CSV file (*.csv)</source>
         <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>All &amp;high or low</source>
+        <translation>Alle h&amp;och oder tief</translation>
+    </message>
+    <message>
+        <source>Days on which all the cycles shown stand at +80% or above, or at -80% or below</source>
+        <translation>Tage, an denen alle gezeigten Zyklen bei +80% oder darüber oder bei -80% oder darunter stehen</translation>
+    </message>
+    <message>
+        <source>Days on which two or more cycles cross zero</source>
+        <translation>Tage, an denen zwei oder mehr Zyklen die Nulllinie kreuzen</translation>
     </message>
 </context>
 <context>

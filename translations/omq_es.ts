@@ -246,6 +246,16 @@
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>All high</source>
+        <comment>all cycles shown high, when not three</comment>
+        <translation>Todos altos</translation>
+    </message>
+    <message>
+        <source>All low</source>
+        <comment>all cycles shown low, when not three</comment>
+        <translation>Todos bajos</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1019,6 +1029,18 @@
     <message>
         <source>CSV file (*.csv)</source>
         <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All &amp;high or low</source>
+        <translation>Todos &amp;altos o bajos</translation>
+    </message>
+    <message>
+        <source>Days on which all the cycles shown stand at +80% or above, or at -80% or below</source>
+        <translation>Días en que todos los ciclos mostrados están en +80% o más, o en -80% o menos</translation>
+    </message>
+    <message>
+        <source>Days on which two or more cycles cross zero</source>
+        <translation>Días en que dos o más ciclos cruzan el cero</translation>
     </message>
 </context>
 <context>

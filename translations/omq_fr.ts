@@ -246,6 +246,16 @@
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>All high</source>
+        <comment>all cycles shown high, when not three</comment>
+        <translation>Tous hauts</translation>
+    </message>
+    <message>
+        <source>All low</source>
+        <comment>all cycles shown low, when not three</comment>
+        <translation>Tous bas</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -620,7 +630,7 @@
     <message>
         <source>%1: %2</source>
         <comment>name: the compatibility of each cycle shown</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -629,19 +639,19 @@
     </message>
     <message>
         <source>Today, %1: %2.</source>
-        <translation>Aujourd&apos;hui, %1 : %2.</translation>
+        <translation>Aujourd&apos;hui, %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>First day, %1: %2.</source>
-        <translation>Premier jour, %1 : %2.</translation>
+        <translation>Premier jour, %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Next critical days: %1.</source>
-        <translation>Prochains jours critiques : %1.</translation>
+        <translation>Prochains jours critiques&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Compatibility with %1: %2.</source>
-        <translation>Compatibilité avec %1 : %2.</translation>
+        <translation>Compatibilité avec %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&amp;Physical</source>
@@ -1019,6 +1029,18 @@
     <message>
         <source>CSV file (*.csv)</source>
         <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All &amp;high or low</source>
+        <translation>Tous &amp;hauts ou bas</translation>
+    </message>
+    <message>
+        <source>Days on which all the cycles shown stand at +80% or above, or at -80% or below</source>
+        <translation>Jours où tous les cycles affichés sont à +80% ou plus, ou à -80% ou moins</translation>
+    </message>
+    <message>
+        <source>Days on which two or more cycles cross zero</source>
+        <translation>Jours où deux cycles ou plus passent par zéro</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,16 @@
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>
+    <message>
+        <source>All high</source>
+        <comment>all cycles shown high, when not three</comment>
+        <translation>Tutti alti</translation>
+    </message>
+    <message>
+        <source>All low</source>
+        <comment>all cycles shown low, when not three</comment>
+        <translation>Tutti bassi</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1019,6 +1029,18 @@
     <message>
         <source>CSV file (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All &amp;high or low</source>
+        <translation>Tutti &amp;alti o bassi</translation>
+    </message>
+    <message>
+        <source>Days on which all the cycles shown stand at +80% or above, or at -80% or below</source>
+        <translation>Giorni in cui tutti i cicli mostrati sono a +80% o oltre, oppure a -80% o meno</translation>
+    </message>
+    <message>
+        <source>Days on which two or more cycles cross zero</source>
+        <translation>Giorni in cui due o più cicli attraversano lo zero</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,16 @@
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>All high</source>
+        <comment>all cycles shown high, when not three</comment>
+        <translation>Todos altos</translation>
+    </message>
+    <message>
+        <source>All low</source>
+        <comment>all cycles shown low, when not three</comment>
+        <translation>Todos baixos</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1019,6 +1029,18 @@
     <message>
         <source>CSV file (*.csv)</source>
         <translation>Arquivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All &amp;high or low</source>
+        <translation>Todos &amp;altos ou baixos</translation>
+    </message>
+    <message>
+        <source>Days on which all the cycles shown stand at +80% or above, or at -80% or below</source>
+        <translation>Dias em que todos os ciclos mostrados estão em +80% ou mais, ou em -80% ou menos</translation>
+    </message>
+    <message>
+        <source>Days on which two or more cycles cross zero</source>
+        <translation>Dias em que dois ou mais ciclos cruzam o zero</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,16 @@
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
     </message>
+    <message>
+        <source>All high</source>
+        <comment>all cycles shown high, when not three</comment>
+        <translation>全部皆高</translation>
+    </message>
+    <message>
+        <source>All low</source>
+        <comment>all cycles shown low, when not three</comment>
+        <translation>全部皆低</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1019,6 +1029,18 @@
     <message>
         <source>CSV file (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All &amp;high or low</source>
+        <translation>全部皆高或皆低(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Days on which all the cycles shown stand at +80% or above, or at -80% or below</source>
+        <translation>显示的周期都在 +80% 或以上，或都在 -80% 或以下的日子</translation>
+    </message>
+    <message>
+        <source>Days on which two or more cycles cross zero</source>
+        <translation>两个或更多周期穿过零点的日子</translation>
     </message>
 </context>
 <context>
