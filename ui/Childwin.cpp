@@ -46,7 +46,8 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     // The average's legend entry shows with its curve.
     shape4->hide();
     compareLegend_ = new TCompareLegend(Panel1, shape1);
-    // Captions made later take the pointer's and the hints' watch too.
+    // Captions made later lie over the chart as the form's do, beneath the
+    // compared person's entry.
     legend_ = std::make_unique<TCycleLegend>(std::array<TLabel *, 3>{shape1, shape2, shape3}, shape4, [this](TLabel *made) {
         pointer_->Watch(made);
         made->stackUnder(compareLegend_);

@@ -28,8 +28,6 @@ TLabel *TCycleLegend::Caption(omq::Cycle cycle)
         caption->setTextFormat(Qt::PlainText);
         caption->setAlignment(like->alignment());
         caption->setCaption(omq::cycleName(cycle));
-        // Beneath the compared person's entry, as the form's captions are.
-        caption->stackUnder(average_);
         caption->hide();
         if (made_)
             made_(caption);
