@@ -134,6 +134,7 @@ std::string headlessAdvice(int argc, char **argv)
 Program::~Program()
 {
     THelpViewer::Quit();
+    SetForm1Builder(nullptr);
     form1.reset();
     aboutBox.reset();
     mainForm.reset();
@@ -159,7 +160,9 @@ std::unique_ptr<Program> StartUp()
     program->application->HelpFile = QStringLiteral("omq.hlp");
     program->mainForm = std::make_unique<TMainForm>();
     program->aboutBox = std::make_unique<TAboutBox>();
-    program->form1 = std::make_unique<TForm1>();
+    // The data entry dialog only when first wanted: the first paint does
+    // without it.
+    SetForm1Builder([p = program.get()] { p->form1 = std::make_unique<TForm1>(); });
     return program;
 }
 
