@@ -36,7 +36,8 @@ std::vector<std::unique_ptr<QTranslator>> PrepareApplication();
 // are told beyond Qt's own (Accessibility.h), runs PrepareApplication(),
 // sets the title and the help file, then creates the
 // main window and the About box, in this order; the data entry dialog is
-// built when first wanted (Form1). The main window is not shown yet.
+// built once the main window's first paint is out, or sooner when wanted
+// (Form1). The main window is not shown yet.
 std::unique_ptr<Program> StartUp();
 
 // Opens each chart file as the Open command does once its dialog has given
