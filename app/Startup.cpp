@@ -129,11 +129,35 @@ std::string headlessAdvice(int argc, char **argv)
         command += " " + shellQuoted(argv[i]);
     return "start it from a desktop session, or headless with: " + command;
 }
+// Once the main window's first paint is out, the first idle moment builds
+// and draws the data entry dialog, so that the first New is as quick as the
+// next; a New before then builds it itself.
+class BuildAfterFirstPaint : public QObject {
+public:
+    explicit BuildAfterFirstPaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                // Drawn once where nobody sees it: its fonts, glyphs and
+                // the style's pictures are then ready for the first New.
+                if (TForm1 *dialog = Form1)
+                    dialog->grab();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 } // namespace
 
 Program::~Program()
 {
     THelpViewer::Quit();
+    SetForm1Builder(nullptr);
     form1.reset();
     aboutBox.reset();
     mainForm.reset();
@@ -159,7 +183,9 @@ std::unique_ptr<Program> StartUp()
     program->application->HelpFile = QStringLiteral("omq.hlp");
     program->mainForm = std::make_unique<TMainForm>();
     program->aboutBox = std::make_unique<TAboutBox>();
-    program->form1 = std::make_unique<TForm1>();
+    // The data entry dialog after the first paint, which does without it.
+    SetForm1Builder([p = program.get()] { p->form1 = std::make_unique<TForm1>(); });
+    new BuildAfterFirstPaint(program->mainForm.get());
     return program;
 }
 

@@ -373,7 +373,7 @@ int main(int argc, char **argv)
     row("  beside a bare window with a menu", num(sm), num(sw) + " menu", num(sm / sw, 2), "<= 1.05");
     const double mm = median(omqKiB) / 1024, mb = median(bareKiB) / 1024, mw = median(menuKiB) / 1024;
     const double em = median(exportMs), eq = median(quitMs);
-    row("export one chart to PNG (ms)", num(em), num(eq) + " start+quit", num(em / eq, 2), "<= 1.5");
+    row("export one chart to PNG (ms)", num(em), num(eq) + " start+quit", num(em / eq, 2), "<= 1.2");
     // Before the picture was drawn in bands, the largest export took
     // 7520 ms and 1828 MiB on the machine the README's figures come from.
     const double bt = median(bigMs), bm = median(bigMiB), sm414 = median(smallMiB);

@@ -33,6 +33,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <optional>
 
 TMainForm *MainForm = nullptr;
 
@@ -278,11 +279,15 @@ void TMainForm::Exit1Click(QObject *)
 
 void TMainForm::WindowCascadeItemClick(QObject *)
 {
+    // Each window moved with updates on had the area work out what it
+    // uncovered among all the others: one repaint at the end instead.
+    const UpdatesHeld held(ui->MDIClient);
     ui->MDIClient->cascadeSubWindows();
 }
 
 void TMainForm::WindowTileItemClick(QObject *)
 {
+    const UpdatesHeld held(ui->MDIClient);
     tileHorizontally(ui->MDIClient);
 }
 
@@ -301,7 +306,7 @@ void TMainForm::WindowMinimizeItemClick(QObject *)
     // many windows took time by their square. Disabled windows do neither.
     const bool wasSet = area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
-    area->setUpdatesEnabled(false);
+    std::optional<UpdatesHeld> held(std::in_place, area);
     // Least recently active first, so the active chart goes last.
     QList<QWidget *> windows;
     const QList<TMDIChild *> children = MDIChildren();
@@ -319,7 +324,7 @@ void TMainForm::WindowMinimizeItemClick(QObject *)
         window->setEnabled(true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     setAside.restore();
-    area->setUpdatesEnabled(true);
+    held.reset();
     if (active)
         area->setActiveSubWindow(active);
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, wasSet);

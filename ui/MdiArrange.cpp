@@ -75,6 +75,17 @@ void arrangeIcons(QMdiArea *area)
     }
 }
 
+UpdatesHeld::UpdatesHeld(QWidget *widget) : widget_(widget), wasEnabled_(widget->updatesEnabled())
+{
+    widget_->setUpdatesEnabled(false);
+}
+
+UpdatesHeld::~UpdatesHeld()
+{
+    if (wasEnabled_)
+        widget_->setUpdatesEnabled(true);
+}
+
 CaptionsSetAside::CaptionsSetAside(const QList<QWidget *> &windows) : windows_(windows)
 {
     for (QWidget *window : windows_) {

@@ -13,6 +13,20 @@ void tileHorizontally(QMdiArea *area);
 // Lines the minimised windows up along the bottom edge, left to right.
 void arrangeIcons(QMdiArea *area);
 
+// Holds the widget's updates back while it lives, then repaints it once;
+// an area whose updates were already off stays so.
+class UpdatesHeld {
+public:
+    explicit UpdatesHeld(QWidget *widget);
+    ~UpdatesHeld();
+    UpdatesHeld(const UpdatesHeld &) = delete;
+    UpdatesHeld &operator=(const UpdatesHeld &) = delete;
+
+private:
+    QWidget *widget_;
+    bool wasEnabled_;
+};
+
 // Makes sub-windows lay out their title bars without a caption, their
 // captions unchanged, until restore() or the end of its life: then they lay
 // their captions out again. A sub-window elides and shapes its caption each

@@ -15,18 +15,38 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
-TForm1 *Form1 = nullptr;
+const TForm1Access Form1;
 
 namespace {
+TForm1 *theForm1 = nullptr;
+std::function<void()> &form1Builder()
+{
+    static std::function<void()> build;
+    return build;
+}
+
 constexpr double kDefaultBirthDate = 25219; // 16 January 1969
 // In the current directory, which follows the last chart file confirmed.
 const QString kRememberedFile = QStringLiteral("omq.ini");
 } // namespace
 
+TForm1 *TForm1Access::get() const
+{
+    if (!theForm1 && form1Builder())
+        form1Builder()();
+    return theForm1;
+}
+
+void SetForm1Builder(std::function<void()> build)
+{
+    form1Builder() = std::move(build);
+}
+
 TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    Form1 = this;
+    theForm1 = this;
     setupUi(this);
     ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
@@ -48,8 +68,8 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint
 
 TForm1::~TForm1()
 {
-    if (Form1 == this)
-        Form1 = nullptr;
+    if (theForm1 == this)
+        theForm1 = nullptr;
 }
 
 int TForm1::ShowModal()

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 // Modal results as the program reports them.
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
@@ -41,4 +43,17 @@ private:
     int ruleShown_ = 0;
 };
 
-extern TForm1 *Form1;
+// The dialog is built the first time something reaches for it, by what
+// start-up hands to SetForm1Builder(); until then nobody sees it, and the
+// main window shows sooner without it. Form1 stands for the one dialog.
+class TForm1Access {
+public:
+    TForm1 *get() const;
+    TForm1 *operator->() const { return get(); }
+    operator TForm1 *() const { return get(); }
+};
+
+extern const TForm1Access Form1;
+
+// What builds the dialog when it is first wanted (empty: nothing does).
+void SetForm1Builder(std::function<void()> build);

@@ -119,6 +119,8 @@ private slots:
     void minimizeAllLeastRecentFirst();
     void minimizeAllWithAMaximizedChart();
     void minimizeAllDrawsCaptions();
+    void arrangingLeavesUpdatesAsFound_data();
+    void arrangingLeavesUpdatesAsFound();
     void windowMenuListsCharts();
     void chartWindowFrame();
     void formFonts_data();
@@ -460,6 +462,32 @@ void TestMainWindow::minimizeAllDrawsCaptions()
         f->setWindowTitle(captions[i]);
         QVERIFY2(f->grab().toImage() == shown, qPrintable(captions[i]));
     }
+}
+
+void TestMainWindow::arrangingLeavesUpdatesAsFound_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("updating");
+    for (const char *command : {"WindowCascadeItem", "WindowTileItem", "WindowMinimizeItem"}) {
+        QTest::addRow("%s", command) << command << true;
+        QTest::addRow("%s, updates off", command) << command << false;
+    }
+}
+
+void TestMainWindow::arrangingLeavesUpdatesAsFound()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, updating);
+    for (const char *c : {"a", "b", "c"})
+        MainForm->NewChartWindow(c);
+    area()->setUpdatesEnabled(updating);
+    MainForm->findChild<QAction *>(command)->trigger();
+    QCOMPARE(area()->updatesEnabled(), updating);
+    for (QMdiSubWindow *w : area()->subWindowList()) {
+        QCOMPARE(w->updatesEnabled(), updating);
+        QCOMPARE(w->widget()->updatesEnabled(), updating);
+    }
+    area()->setUpdatesEnabled(true);
 }
 
 void TestMainWindow::windowMenuListsCharts()
