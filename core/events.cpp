@@ -66,14 +66,6 @@ const Tables &tables()
     static const Tables t;
     return t;
 }
-
-int popCount(unsigned bits)
-{
-    int n = 0;
-    for (; bits; bits &= bits - 1)
-        ++n;
-    return n;
-}
 } // namespace
 
 int peakPhase(int period)
@@ -138,7 +130,7 @@ std::vector<DayEvent> dayEvents(std::int64_t birth, std::int64_t first, std::int
                     low |= 1u << c;
             }
             if (critical) {
-                const int count = popCount(critical);
+                const int count = CycleSet::fromBits(critical).size();
                 e.kind = count == 1 ? EventKind::Critical
                     : count == 2    ? EventKind::DoubleCritical
                                     : EventKind::TripleCritical;

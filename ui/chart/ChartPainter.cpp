@@ -149,13 +149,6 @@ void drawKnotPath(QPainter &canvas, const std::vector<CurveKnot> &knots, const Q
 // Pen width of the curves drawn as paths with Smooth Curves on.
 constexpr qreal kSmoothPen = 1.5;
 
-// The average of the cycles shown; none without a cycle.
-std::vector<CurveKnot> shownAverageKnots(int W, int H, std::int32_t daysAlive, const ChartOptions &options)
-{
-    return options.cycles == CycleSet::primary() ? averageKnots(W, H, daysAlive, options.span)
-                                                 : averageKnots(W, H, daysAlive, options.cycles, options.span);
-}
-
 void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, const ChartOptions &options)
 {
     const qreal pen = options.smoothCurves ? kSmoothPen : 1;
@@ -168,7 +161,7 @@ void drawCurvePaths(QPainter &canvas, int W, int H, std::int32_t daysAlive, cons
         drawKnotPath(canvas, cycleKnots(W, H, daysAlive, c, options.span),
                      QPen(cycleColour(c, options), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (options.average && !cycles.empty())
-        drawKnotPath(canvas, shownAverageKnots(W, H, daysAlive, options),
+        drawKnotPath(canvas, averageKnots(W, H, daysAlive, options.cycles, options.span),
                      QPen(averageColour(options), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
@@ -314,10 +307,7 @@ void drawCurvePixels(CurvePixels &pixels, int W, int H, std::int32_t daysAlive, 
     for (Cycle c : cycles)
         pixels.set(table[std::size_t(c)], 10, cycleColour(c, options));
     if (options.average && !cycles.empty()) {
-        if (options.cycles == CycleSet::primary())
-            averageRows(W, H, daysAlive, rows.data(), span);
-        else
-            averageRows(W, H, daysAlive, options.cycles, rows.data(), span);
+        averageRows(W, H, daysAlive, options.cycles, rows.data(), span);
         pixels.set(rows, 10, averageColour(options));
     }
 }
@@ -347,7 +337,7 @@ void drawCurveStrokes(QPainter &canvas, CurvePixels &pixels, int W, int H, std::
     for (Cycle c : cycles)
         stroke(cycleKnots(W, H, daysAlive, c, options.span), cycleColour(c, options), false);
     if (options.average && !cycles.empty())
-        stroke(shownAverageKnots(W, H, daysAlive, options), averageColour(options), false);
+        stroke(averageKnots(W, H, daysAlive, options.cycles, options.span), averageColour(options), false);
 }
 } // namespace
 

@@ -1,18 +1,12 @@
 #include "CompareLegend.h"
 
 #include "ChartStrokes.h"
+#include "CycleLegend.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
-
-namespace {
-// The legend's rows and the gap between its entries, as the chart window
-// lays out the others.
-constexpr int kRowStep = 15;
-constexpr int kGap = 5;
-} // namespace
 
 TCompareLegend::TCompareLegend(QWidget *parent, const TLabel *like) : TLabel(parent)
 {
@@ -43,28 +37,28 @@ TCompareLegend::Place TCompareLegend::PlaceIn(int W, int rowTop, int legendRight
     const auto inRow = [&](const QRect &other, int top) { return other.intersects(QRect(0, top, W, height)); };
     // The room on the legend's row after its entries, up to the next label
     // or the box's edge.
-    const int after = legendRight + kGap;
-    int end = W - kGap;
+    const int after = legendRight + kLegendGap;
+    int end = W - kLegendGap;
     for (const QRect &other : others)
         if (inRow(other, rowTop) && other.right() >= after)
-            end = std::min(end, other.left() - kGap);
+            end = std::min(end, other.left() - kLegendGap);
     const int here = end - after;
     // The room at the right end of the row above, after its last label.
-    const int above = rowTop - kRowStep;
+    const int above = rowTop - kLegendRowStep;
     int start = 0;
     for (const QRect &other : others)
         if (inRow(other, above))
-            start = std::max(start, other.right() + 1 + kGap);
-    const int there = above >= 0 ? W - kGap - start : -1;
+            start = std::max(start, other.right() + 1 + kLegendGap);
+    const int there = above >= 0 ? W - kLegendGap - start : -1;
     // A pixel or two more than the text's advance, as a label measures it.
     const auto caption = [&](int room) {
         return metrics.elidedText(name_, Qt::ElideRight, std::max(0, room - omq::kLegendSampleRoom - 2));
     };
     if (omq::kLegendSampleRoom + 2 + metrics.horizontalAdvance(name_) <= here || there <= here)
-        return {QPoint(std::max(0, std::min(after, W - kGap - width())), rowTop), caption(here)};
+        return {QPoint(std::max(0, std::min(after, W - kLegendGap - width())), rowTop), caption(here)};
     // Right-aligned by the width its caption gives it: a round of placing
     // after the caption changes.
-    return {QPoint(std::max(start, W - kGap - width()), above), caption(there)};
+    return {QPoint(std::max(start, W - kLegendGap - width()), above), caption(there)};
 }
 
 void TCompareLegend::paintEvent(QPaintEvent *event)

@@ -2,11 +2,6 @@
 
 #include "ChartReading.h"
 
-namespace {
-constexpr int kRowStep = 15;
-constexpr int kGap = 5;
-} // namespace
-
 TCycleLegend::TCycleLegend(const std::array<TLabel *, 3> &primary, TLabel *average, std::function<void(TLabel *)> made)
     : average_(average), averagePalette_(average->palette()), made_(std::move(made))
 {
@@ -77,19 +72,19 @@ QList<TLabel *> TCycleLegend::Shown() const
 TCycleLegend::Layout TCycleLegend::Place(int W, int H, bool wrap) const
 {
     Layout layout;
-    int x = 5;
-    int top = H - kRowStep;
+    int x = kLegendGap;
+    int top = H - kLegendRowStep;
     bool rowEmpty = true;
     for (TLabel *caption : Shown()) {
-        if (wrap && !rowEmpty && x + caption->width() > W - kGap) {
-            x = 5;
-            top -= kRowStep;
+        if (wrap && !rowEmpty && x + caption->width() > W - kLegendGap) {
+            x = kLegendGap;
+            top -= kLegendRowStep;
         }
         layout.places.append({caption, QPoint(x, top)});
-        x += caption->width() + kGap;
+        x += caption->width() + kLegendGap;
         rowEmpty = false;
     }
     layout.rowTop = top;
-    layout.rowRight = rowEmpty ? 0 : x - kGap;
+    layout.rowRight = rowEmpty ? 0 : x - kLegendGap;
     return layout;
 }

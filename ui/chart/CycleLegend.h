@@ -13,6 +13,11 @@
 #include <array>
 #include <functional>
 
+// The legend's rows lie this far apart, its entries this far from each
+// other and from the box's sides.
+constexpr int kLegendRowStep = 15;
+constexpr int kLegendGap = 5;
+
 class TCycleLegend {
 public:
     // The form's captions; made captions go into the primary ones' parent
