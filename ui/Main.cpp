@@ -316,12 +316,28 @@ void TMainForm::WindowMinimizeItemClick(QObject *)
     // windows' work: they do without until they and their layouts have
     // settled. Updates are off meanwhile, so no bar shows without one.
     CaptionsSetAside setAside(windows);
-    for (QWidget *window : windows)
-        window->setEnabled(false);
-    for (QWidget *window : windows)
-        window->showMinimized();
-    for (QWidget *window : windows)
-        window->setEnabled(true);
+    // Only each window's own flag: disabling it the usual way tells every
+    // child, and its accessible side, and then again on the way back.
+    // Meanwhile only activation and the passing on of focus read it.
+    QList<QWidget *> switchedOff;
+    for (QWidget *window : windows) {
+        if (window->isEnabled()) {
+            window->setAttribute(Qt::WA_Disabled, true);
+            switchedOff.append(window);
+        }
+    }
+    {
+        // The area lines every minimised window up again whenever it hears
+        // of one, each time over all of them: it hears only of the last.
+        const QList<QWidget *> allButLast = windows.mid(0, windows.size() - 1);
+        const StateChangesUnheard unheard(area, allButLast);
+        for (QWidget *window : allButLast)
+            window->showMinimized();
+    }
+    if (!windows.isEmpty())
+        windows.last()->showMinimized();
+    for (QWidget *window : switchedOff)
+        window->setAttribute(Qt::WA_Disabled, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     setAside.restore();
     held.reset();

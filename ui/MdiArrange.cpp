@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -84,6 +85,27 @@ UpdatesHeld::~UpdatesHeld()
 {
     if (wasEnabled_)
         widget_->setUpdatesEnabled(true);
+}
+
+namespace {
+const char *const kStateChanged = SIGNAL(windowStateChanged(Qt::WindowStates, Qt::WindowStates));
+const char *const kAreaHears = SLOT(_q_processWindowStateChanged(Qt::WindowStates, Qt::WindowStates));
+} // namespace
+
+StateChangesUnheard::StateChangesUnheard(QMdiArea *area, const QList<QWidget *> &windows) : area_(area)
+{
+    // A Qt whose area has no such slot would warn at each disconnect.
+    if (area->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(kAreaHears + 1)) < 0)
+        return;
+    for (QWidget *window : windows)
+        if (QObject::disconnect(window, kStateChanged, area, kAreaHears))
+            unheard_.append(window);
+}
+
+StateChangesUnheard::~StateChangesUnheard()
+{
+    for (QWidget *window : unheard_)
+        QObject::connect(window, kStateChanged, area_, kAreaHears);
 }
 
 CaptionsSetAside::CaptionsSetAside(const QList<QWidget *> &windows) : windows_(windows)

@@ -27,6 +27,22 @@ private:
     bool wasEnabled_;
 };
 
+// Keeps the area from hearing the windows' state changes while it lives
+// (it lines up every minimised window each time it hears of one), then lets
+// it hear them again. Where this Qt's area hears them some other way, it
+// does nothing.
+class StateChangesUnheard {
+public:
+    StateChangesUnheard(QMdiArea *area, const QList<QWidget *> &windows);
+    ~StateChangesUnheard();
+    StateChangesUnheard(const StateChangesUnheard &) = delete;
+    StateChangesUnheard &operator=(const StateChangesUnheard &) = delete;
+
+private:
+    QMdiArea *area_;
+    QList<QWidget *> unheard_;
+};
+
 // Makes sub-windows lay out their title bars without a caption, their
 // captions unchanged, until restore() or the end of its life: then they lay
 // their captions out again. A sub-window elides and shapes its caption each

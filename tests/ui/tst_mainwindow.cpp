@@ -119,6 +119,7 @@ private slots:
     void minimizeAllLeastRecentFirst();
     void minimizeAllWithAMaximizedChart();
     void minimizeAllDrawsCaptions();
+    void minimizeAllLinesIconsUpAsTheAreaDoes();
     void arrangingLeavesUpdatesAsFound_data();
     void arrangingLeavesUpdatesAsFound();
     void windowMenuListsCharts();
@@ -462,6 +463,39 @@ void TestMainWindow::minimizeAllDrawsCaptions()
         f->setWindowTitle(captions[i]);
         QVERIFY2(f->grab().toImage() == shown, qPrintable(captions[i]));
     }
+}
+
+void TestMainWindow::minimizeAllLinesIconsUpAsTheAreaDoes()
+{
+    for (const char *c : {"a", "b", "c", "d"})
+        MainForm->NewChartWindow(c);
+    const auto frames = area()->subWindowList(QMdiArea::CreationOrder);
+    frames[2]->setEnabled(false);
+    // Where the area puts them when they are minimised one at a time.
+    for (QMdiSubWindow *f : frames)
+        f->showMinimized();
+    QList<QRect> byArea;
+    for (QMdiSubWindow *f : frames)
+        byArea.append(f->geometry());
+    for (QMdiSubWindow *f : frames)
+        f->showNormal();
+    area()->setActiveSubWindow(frames[1]);
+
+    MainForm->findChild<QAction *>("WindowMinimizeItem")->trigger();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < frames.size(); ++i) {
+        QVERIFY2(frames[i]->isMinimized(), qPrintable(frames[i]->windowTitle()));
+        QCOMPARE(frames[i]->geometry(), byArea[i]);
+        // A window switched off before stays so; the others are back on.
+        QCOMPARE(frames[i]->isEnabled(), i != 2);
+    }
+    QCOMPARE(area()->activeSubWindow(), frames[1]);
+    // The area still hears each window: one restored and minimised again
+    // goes back to its place among the icons.
+    frames[0]->showNormal();
+    frames[0]->move(200, 100);
+    frames[0]->showMinimized();
+    QCOMPARE(frames[0]->geometry(), byArea[0]);
 }
 
 void TestMainWindow::arrangingLeavesUpdatesAsFound_data()
