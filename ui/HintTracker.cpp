@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -18,14 +19,32 @@
 namespace {
 const char *const kHintProperty = "hint";
 
+struct HintParts {
+    QString shortPart;
+    QString longPart;
+};
+
+// Every chart window carries the same hints: one copy of each text, shared,
+// serves them all.
+const HintParts &partsOf(const QString &hint)
+{
+    static QHash<QString, HintParts> known;
+    auto it = known.constFind(hint);
+    if (it == known.constEnd()) {
+        const std::string text = hint.toStdString();
+        it = known.insert(hint, {QString::fromStdString(omq::shortHint(text)), QString::fromStdString(omq::longHint(text))});
+    }
+    return *it;
+}
+
 QString longPart(const QString &hint)
 {
-    return QString::fromStdString(omq::longHint(hint.toStdString()));
+    return partsOf(hint).longPart;
 }
 
 QString shortPart(const QString &hint)
 {
-    return QString::fromStdString(omq::shortHint(hint.toStdString()));
+    return partsOf(hint).shortPart;
 }
 
 QString actionHint(const QAction *action)
