@@ -28,10 +28,14 @@ bool serves(const QString &catalogue, const QLocale &wanted)
 
 QStringList availableLanguages()
 {
+    // Picked out by hand: a name filter would start the regular expression
+    // engine, half a MiB of the start-up's memory, for this one pattern.
     QStringList languages;
-    const QStringList files = QDir(kCatalogues).entryList({QStringLiteral("omq_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages.append(file.mid(4, file.size() - 7));
+    const QStringList files = QDir(kCatalogues).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.size() > 7 && file.startsWith(u"omq_", Qt::CaseInsensitive) && file.endsWith(u".qm", Qt::CaseInsensitive))
+            languages.append(file.mid(4, file.size() - 7));
+    }
     return languages;
 }
 
