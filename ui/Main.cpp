@@ -316,13 +316,11 @@ void TMainForm::WindowMinimizeItemClick(QObject *)
     // windows' work: they do without until they and their layouts have
     // settled. Updates are off meanwhile, so no bar shows without one.
     CaptionsSetAside setAside(windows);
-    // Only each window's own flag: disabling it the usual way tells every
-    // child, and its accessible side, and then again on the way back.
-    // Meanwhile only activation and the passing on of focus read it.
+    // A window switched off before stays so.
     QList<QWidget *> switchedOff;
     for (QWidget *window : windows) {
         if (window->isEnabled()) {
-            window->setAttribute(Qt::WA_Disabled, true);
+            window->setEnabled(false);
             switchedOff.append(window);
         }
     }
@@ -337,7 +335,7 @@ void TMainForm::WindowMinimizeItemClick(QObject *)
     if (!windows.isEmpty())
         windows.last()->showMinimized();
     for (QWidget *window : switchedOff)
-        window->setAttribute(Qt::WA_Disabled, false);
+        window->setEnabled(true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     setAside.restore();
     held.reset();
