@@ -9,6 +9,7 @@
 // reminder list, Reminders.h): this object reads and writes it for all.
 #include "cycles.h"
 #include "inifile.h"
+#include "span.h"
 
 #include <QObject>
 #include <QString>
@@ -59,14 +60,13 @@ signals:
 
 private:
     void load() const;
-
-    mutable bool loaded_ = false;
     // Keeps a changed value and writes it under key, then emits Changed.
     void store(const char *key, const std::string &text);
 
+    mutable bool loaded_ = false;
     mutable std::array<bool, kOptionCount> values_{};
     mutable omq::CycleSet cycles_ = omq::CycleSet::primary();
-    mutable int span_ = 30;
+    mutable int span_ = omq::kDefaultSpan;
     mutable omq::IniSettings settings_;
     mutable QString fileName_;
 };
