@@ -280,8 +280,9 @@ void TMainForm::Exit1Click(QObject *)
 void TMainForm::WindowCascadeItemClick(QObject *)
 {
     // Each window moved with updates on had the area work out what it
-    // uncovered among all the others: one repaint at the end instead.
-    const UpdatesHeld held(ui->MDIClient);
+    // uncovered among all the others: one repaint at the end instead, of
+    // the area as a whole, which the overlapping windows keep simple.
+    const UpdatesHeld held(ui->MDIClient, UpdatesHeld::Repaint::AsOne);
     ui->MDIClient->cascadeSubWindows();
 }
 

@@ -76,15 +76,28 @@ void arrangeIcons(QMdiArea *area)
     }
 }
 
-UpdatesHeld::UpdatesHeld(QWidget *widget) : widget_(widget), wasEnabled_(widget->updatesEnabled())
+UpdatesHeld::UpdatesHeld(QWidget *widget, Repaint repaint)
+    : widget_(widget), wasEnabled_(widget->updatesEnabled()), repaint_(repaint)
 {
     widget_->setUpdatesEnabled(false);
 }
 
 UpdatesHeld::~UpdatesHeld()
 {
-    if (wasEnabled_)
-        widget_->setUpdatesEnabled(true);
+    if (!wasEnabled_)
+        return;
+    if (repaint_ == Repaint::AsOne && widget_->isVisible() && widget_->parentWidget()) {
+        // A cover hidden over the widget has what lay beneath it repainted
+        // as one rectangle; the controls let go below lie inside it and ask
+        // for nothing more. The pointer passes through it, so that no
+        // control hears the pointer leave and come back.
+        QWidget cover(widget_->parentWidget());
+        cover.setAttribute(Qt::WA_TransparentForMouseEvents);
+        cover.setGeometry(widget_->geometry());
+        cover.show();
+        cover.hide();
+    }
+    widget_->setUpdatesEnabled(true);
 }
 
 namespace {

@@ -17,7 +17,13 @@ void arrangeIcons(QMdiArea *area);
 // an area whose updates were already off stays so.
 class UpdatesHeld {
 public:
-    explicit UpdatesHeld(QWidget *widget);
+    // How the widget is repainted when let go: each of its controls asking
+    // on its own, or its rectangle as one, so that they need not ask. As one
+    // is far less work where the windows overlap, as cascaded ones do; more
+    // where many lie side by side, as tiled ones do, each weighed against
+    // the rest.
+    enum class Repaint { ByControls, AsOne };
+    explicit UpdatesHeld(QWidget *widget, Repaint repaint = Repaint::ByControls);
     ~UpdatesHeld();
     UpdatesHeld(const UpdatesHeld &) = delete;
     UpdatesHeld &operator=(const UpdatesHeld &) = delete;
@@ -25,6 +31,7 @@ public:
 private:
     QWidget *widget_;
     bool wasEnabled_;
+    Repaint repaint_;
 };
 
 // Keeps the area from hearing the windows' state changes while it lives

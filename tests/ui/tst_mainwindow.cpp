@@ -4,6 +4,7 @@
 #include "HelpViewer.h"
 #include "HintTracker.h"
 #include "Main.h"
+#include "Printing.h"
 #include "TestKit.h"
 #include "errors.h"
 #include "unit2.h"
@@ -122,6 +123,8 @@ private slots:
     void minimizeAllLinesIconsUpAsTheAreaDoes();
     void arrangingLeavesUpdatesAsFound_data();
     void arrangingLeavesUpdatesAsFound();
+    void arrangingRepaintsWhatMoved_data();
+    void arrangingRepaintsWhatMoved();
     void windowMenuListsCharts();
     void chartWindowFrame();
     void formFonts_data();
@@ -522,6 +525,35 @@ void TestMainWindow::arrangingLeavesUpdatesAsFound()
         QCOMPARE(w->widget()->updatesEnabled(), updating);
     }
     area()->setUpdatesEnabled(true);
+}
+
+void TestMainWindow::arrangingRepaintsWhatMoved_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("command");
+    // From one arrangement to another, so that every window moves.
+    QTest::newRow("tiled, then cascaded") << "WindowTileItem" << "WindowCascadeItem";
+    QTest::newRow("cascaded, then tiled") << "WindowCascadeItem" << "WindowTileItem";
+    QTest::newRow("tiled, then minimised") << "WindowTileItem" << "WindowMinimizeItem";
+}
+
+// What the screen shows once the windows have moved is the window as it
+// draws itself afresh: nothing left where a window stood before.
+void TestMainWindow::arrangingRepaintsWhatMoved()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, command);
+    for (const char *c : {"Ann 1/1/00", "Bob 2/2/00", "Cy 3/3/00", "Di 4/4/00", "Ed 5/5/00"})
+        MainForm->NewChartWindow(c);
+    const QRect client(MainForm->geometry().topLeft() - MainForm->frameGeometry().topLeft(), MainForm->size());
+    const auto shown = [&client] { return omq::captureWindow(MainForm).copy(client); };
+    const auto fresh = [] { return MainForm->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    MainForm->findChild<QAction *>(first)->trigger();
+    QTRY_VERIFY(shown() == fresh());
+    const QImage before = shown();
+    MainForm->findChild<QAction *>(command)->trigger();
+    QTRY_VERIFY(shown() == fresh());
+    QVERIFY(shown() != before);
 }
 
 void TestMainWindow::windowMenuListsCharts()
