@@ -157,7 +157,8 @@ protected:
 Program::~Program()
 {
     THelpViewer::Quit();
-    SetForm1Builder(nullptr);
+    WhenWanted<TForm1>::setBuilder(nullptr);
+    WhenWanted<TAboutBox>::setBuilder(nullptr);
     form1.reset();
     aboutBox.reset();
     mainForm.reset();
@@ -182,9 +183,10 @@ std::unique_ptr<Program> StartUp()
     program->application->Title = QString::fromUtf8(msg::AppTitle);
     program->application->HelpFile = QStringLiteral("omq.hlp");
     program->mainForm = std::make_unique<TMainForm>();
-    program->aboutBox = std::make_unique<TAboutBox>();
-    // The data entry dialog after the first paint, which does without it.
-    SetForm1Builder([p = program.get()] { p->form1 = std::make_unique<TForm1>(); });
+    // The About box when first wanted; the data entry dialog after the
+    // first paint, which does without both.
+    WhenWanted<TAboutBox>::setBuilder([p = program.get()] { p->aboutBox = std::make_unique<TAboutBox>(); });
+    WhenWanted<TForm1>::setBuilder([p = program.get()] { p->form1 = std::make_unique<TForm1>(); });
     new BuildAfterFirstPaint(program->mainForm.get());
     return program;
 }

@@ -35,9 +35,9 @@ std::vector<std::unique_ptr<QTranslator>> PrepareApplication();
 // starts the painting threads (Descriptors.h), installs what screen readers
 // are told beyond Qt's own (Accessibility.h), runs PrepareApplication(),
 // sets the title and the help file, then creates the
-// main window and the About box, in this order; the data entry dialog is
-// built once the main window's first paint is out, or sooner when wanted
-// (Form1). The main window is not shown yet.
+// main window. The About box is built when first wanted (AboutBox); the
+// data entry dialog once the main window's first paint is out, or sooner
+// when wanted (Form1). The main window is not shown yet.
 std::unique_ptr<Program> StartUp();
 
 // Opens each chart file as the Open command does once its dialog has given

@@ -13,7 +13,7 @@
 
 #include <chrono>
 
-TAboutBox *AboutBox = nullptr;
+const WhenWanted<TAboutBox> AboutBox;
 
 TStarField::TStarField(QWidget *parent) : QWidget(parent)
 {
@@ -116,7 +116,7 @@ QColor ColourOfValue(std::uint32_t value, const QPalette &palette)
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), Timer1(new QTimer(this)), Timer2(new QTimer(this))
 {
-    AboutBox = this;
+    WhenWanted<TAboutBox>::built(this);
     setupUi(this);
     ApplyFontPixelSizes(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -133,8 +133,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), Timer1(new QTimer(this)
 
 TAboutBox::~TAboutBox()
 {
-    if (AboutBox == this)
-        AboutBox = nullptr;
+    WhenWanted<TAboutBox>::gone(this);
 }
 
 void TAboutBox::FormCreate(QObject *)

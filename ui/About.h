@@ -29,6 +29,7 @@ private:
     QImage picture_;
 };
 
+#include "WhenWanted.h"
 #include "ui_About.h"
 
 // A 32-bit colour value: with the top bit clear red, green and blue in the
@@ -70,4 +71,5 @@ private:
     bool faceChosen_ = false;
 };
 
-extern TAboutBox *AboutBox;
+// Built when first wanted.
+extern const WhenWanted<TAboutBox> AboutBox;

@@ -17,36 +17,17 @@
 #include <optional>
 #include <utility>
 
-const TForm1Access Form1;
+const WhenWanted<TForm1> Form1;
 
 namespace {
-TForm1 *theForm1 = nullptr;
-std::function<void()> &form1Builder()
-{
-    static std::function<void()> build;
-    return build;
-}
-
 constexpr double kDefaultBirthDate = 25219; // 16 January 1969
 // In the current directory, which follows the last chart file confirmed.
 const QString kRememberedFile = QStringLiteral("omq.ini");
 } // namespace
 
-TForm1 *TForm1Access::get() const
-{
-    if (!theForm1 && form1Builder())
-        form1Builder()();
-    return theForm1;
-}
-
-void SetForm1Builder(std::function<void()> build)
-{
-    form1Builder() = std::move(build);
-}
-
 TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    theForm1 = this;
+    WhenWanted<TForm1>::built(this);
     setupUi(this);
     ApplyFontPixelSizes(this);
     HintTracker::applyHints(this);
@@ -68,8 +49,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint
 
 TForm1::~TForm1()
 {
-    if (theForm1 == this)
-        theForm1 = nullptr;
+    WhenWanted<TForm1>::gone(this);
 }
 
 int TForm1::ShowModal()

@@ -1,11 +1,10 @@
 #pragma once
 // The data entry dialog "Enter your data": a name, a birth date and the
 // date the chart starts from.
+#include "WhenWanted.h"
 #include "ui_unit2.h"
 
 #include <QDialog>
-
-#include <functional>
 
 // Modal results as the program reports them.
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
@@ -43,17 +42,5 @@ private:
     int ruleShown_ = 0;
 };
 
-// The dialog is built the first time something reaches for it, by what
-// start-up hands to SetForm1Builder(); until then nobody sees it, and the
-// main window shows sooner without it. Form1 stands for the one dialog.
-class TForm1Access {
-public:
-    TForm1 *get() const;
-    TForm1 *operator->() const { return get(); }
-    operator TForm1 *() const { return get(); }
-};
-
-extern const TForm1Access Form1;
-
-// What builds the dialog when it is first wanted (empty: nothing does).
-void SetForm1Builder(std::function<void()> build);
+// The one dialog, built when first wanted.
+extern const WhenWanted<TForm1> Form1;

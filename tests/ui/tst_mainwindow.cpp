@@ -106,6 +106,7 @@ private slots:
     void cleanup() { fixture_.reset(); }
 
     void startsAsTheProgram();
+    void aboutBoxBuiltWhenWanted();
     void enablingFollowsChartWindows();
     void disabledShortcutsDoNothing();
     void menuTable_data();
@@ -161,6 +162,27 @@ void TestMainWindow::startsAsTheProgram()
     QCOMPARE(MainForm->findChild<QWidget *>("SpeedPanel")->height(), 30);
     QCOMPARE(MainForm->findChild<QStatusBar *>("StatusBar")->height(), 19);
     QVERIFY(statusText().isEmpty());
+}
+
+void TestMainWindow::aboutBoxBuiltWhenWanted()
+{
+    const auto aboutBoxes = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += qobject_cast<TAboutBox *>(w) != nullptr;
+        return n;
+    };
+    QCoreApplication::processEvents();
+    QCOMPARE(aboutBoxes(), 0);
+    TAboutBox *box = AboutBox;
+    QVERIFY(box);
+    QCOMPARE(static_cast<TAboutBox *>(AboutBox), box);
+    QCOMPARE(aboutBoxes(), 1);
+    // Once the program has gone, nothing builds it again.
+    fixture_.reset();
+    QCOMPARE(aboutBoxes(), 0);
+    QVERIFY(!static_cast<TAboutBox *>(AboutBox));
+    QVERIFY(!static_cast<TForm1 *>(Form1));
 }
 
 void TestMainWindow::enablingFollowsChartWindows()
