@@ -117,8 +117,7 @@ QColor ColourOfValue(std::uint32_t value, const QPalette &palette)
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), Timer1(new QTimer(this)), Timer2(new QTimer(this))
 {
     WhenWanted<TAboutBox>::built(this);
-    setupUi(this);
-    ApplyFontPixelSizes(this);
+    SetUpForm(this, [this] { setupUi(this); });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);

@@ -38,8 +38,7 @@ double (*TMDIChild::Today)() = omq::today;
 
 TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
 {
-    setupUi(this);
-    ApplyFontPixelSizes(this);
+    SetUpForm(this, [this] { setupUi(this); });
     // uic creates the laid-out paint box after the labels; the labels must
     // lie above it.
     PaintBox1->lower();

@@ -13,18 +13,48 @@ bool IsPlainEscape(const QKeyEvent *event)
     return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
 }
 
-void ApplyFontPixelSizes(QWidget *form)
+namespace {
+void applyFontPixelSize(QWidget *w)
 {
+    QFont font = w->font();
+    font.setPixelSize(w->property("fontPixelSize").toInt());
+    w->setFont(font);
+}
+
+// Takes the form's own size the moment setupUi sets it, before the controls
+// exist: set afterwards, the new font went down to every control once more,
+// a twentieth of the main window's start-up.
+class PixelSizeWhenSet : public QObject {
+public:
+    explicit PixelSizeWhenSet(QWidget *form) : form_(form) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == form_ && event->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "fontPixelSize")
+            applyFontPixelSize(form_);
+        return false;
+    }
+
+private:
+    QWidget *form_;
+};
+} // namespace
+
+void SetUpForm(QWidget *form, const std::function<void()> &setupUi)
+{
+    {
+        const PixelSizeWhenSet early(form);
+        setupUi();
+    }
+    // Controls that carry the property as a dynamic one; the form's own
+    // font is already what this sets, so it changes nothing there.
     QList<QWidget *> widgets{form};
     widgets += form->findChildren<QWidget *>();
-    for (QWidget *w : std::as_const(widgets)) {
-        if (!w->dynamicPropertyNames().contains("fontPixelSize"))
-            continue;
-        const QVariant size = w->property("fontPixelSize");
-        QFont font = w->font();
-        font.setPixelSize(size.toInt());
-        w->setFont(font);
-    }
+    for (QWidget *w : std::as_const(widgets))
+        if (w->dynamicPropertyNames().contains("fontPixelSize"))
+            applyFontPixelSize(w);
 }
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 class QKeyEvent;
 class QPainter;
 
@@ -13,10 +15,10 @@ bool IsPlainEscape(const QKeyEvent *event);
 
 // Forms give character heights in pixels, as the property "fontPixelSize"
 // (uic knows only point sizes, and 8 point is 10.67 pixels, not 11): a
-// TLabel's own, and a dynamic property elsewhere, which this sets on the form
-// and its controls. They are logical pixels, so they still scale on
-// high-density screens.
-void ApplyFontPixelSizes(QWidget *form);
+// TLabel's own, and a dynamic property elsewhere, which this applies to the
+// form and its controls as it runs the form's setupUi. They are logical
+// pixels, so they still scale on high-density screens.
+void SetUpForm(QWidget *form, const std::function<void()> &setupUi);
 
 class TPaintBox : public QWidget {
     Q_OBJECT

@@ -49,8 +49,7 @@ TMainForm::TMainForm(QWidget *parent)
       printDialog_(std::make_unique<TPrintDialog>())
 {
     MainForm = this;
-    ui->setupUi(this);
-    ApplyFontPixelSizes(this);
+    SetUpForm(this, [this] { ui->setupUi(this); });
     HintTracker::applyHints(this);
     bindCommands();
     installWindowKeys(ui->MDIClient, this);

@@ -28,8 +28,7 @@ const QString kRememberedFile = QStringLiteral("omq.ini");
 TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     WhenWanted<TForm1>::built(this);
-    setupUi(this);
-    ApplyFontPixelSizes(this);
+    SetUpForm(this, [this] { setupUi(this); });
     HintTracker::applyHints(this);
     connect(Date1, &TDatePicker::OnChange, this, [this](QObject *s) { Handle([&] { Date1Change(s); }); });
     connect(Date2, &TDatePicker::OnChange, this, [this](QObject *s) { Handle([&] { Date2Change(s); }); });
