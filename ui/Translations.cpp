@@ -4,12 +4,19 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 #include <QTranslator>
 
 namespace omq {
 
 namespace {
 const QString kCatalogues = QStringLiteral(":/translations");
+
+// What a resource folder holds, by name.
+struct ResourceFolder : QResource {
+    using QResource::children;
+    using QResource::QResource;
+};
 
 bool isCLocale(const QString &name)
 {
@@ -28,11 +35,14 @@ bool serves(const QString &catalogue, const QLocale &wanted)
 
 QStringList availableLanguages()
 {
+    // The names from the resources' index alone: listed as files, each
+    // catalogue is opened, and its pages come into memory in any language.
     // Picked out by hand: a name filter would start the regular expression
     // engine, half a MiB of the start-up's memory, for this one pattern.
     QStringList languages;
-    const QStringList files = QDir(kCatalogues).entryList(QDir::Files, QDir::Name);
-    for (const QString &file : files) {
+    QStringList files = ResourceFolder(kCatalogues).children();
+    files.sort();
+    for (const QString &file : std::as_const(files)) {
         if (file.size() > 7 && file.startsWith(u"omq_", Qt::CaseInsensitive) && file.endsWith(u".qm", Qt::CaseInsensitive))
             languages.append(file.mid(4, file.size() - 7));
     }
