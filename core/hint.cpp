@@ -2,15 +2,15 @@
 
 namespace omq {
 
-std::string shortHint(const std::string &hint)
+std::string_view shortHint(std::string_view hint)
 {
     return hint.substr(0, hint.find('|'));
 }
 
-std::string longHint(const std::string &hint)
+std::string_view longHint(std::string_view hint)
 {
     const auto bar = hint.find('|');
-    return bar == std::string::npos ? hint : hint.substr(bar + 1);
+    return bar == std::string_view::npos ? hint : hint.substr(bar + 1);
 }
 
 } // namespace omq

@@ -31,8 +31,10 @@ const HintParts &partsOf(const QString &hint)
     static QHash<QString, HintParts> known;
     auto it = known.constFind(hint);
     if (it == known.constEnd()) {
-        const std::string text = hint.toStdString();
-        it = known.insert(hint, {QString::fromStdString(omq::shortHint(text)), QString::fromStdString(omq::longHint(text))});
+        const QByteArray text = hint.toUtf8();
+        const std::string_view whole(text.constData(), std::size_t(text.size()));
+        const auto toText = [](std::string_view part) { return QString::fromUtf8(part.data(), qsizetype(part.size())); };
+        it = known.insert(hint, {toText(omq::shortHint(whole)), toText(omq::longHint(whole))});
     }
     return *it;
 }

@@ -301,8 +301,9 @@ void TestShortDate::hintParts()
     QFETCH(QString, hint);
     QFETCH(QString, shortPart);
     QFETCH(QString, longPart);
-    QCOMPARE(QString::fromStdString(shortHint(hint.toStdString())), shortPart);
-    QCOMPARE(QString::fromStdString(longHint(hint.toStdString())), longPart);
+    const std::string text = hint.toStdString();
+    QCOMPARE(QString::fromStdString(std::string(shortHint(text))), shortPart);
+    QCOMPARE(QString::fromStdString(std::string(longHint(text))), longPart);
 }
 
 QTEST_GUILESS_MAIN(TestShortDate)
