@@ -129,12 +129,13 @@ std::string headlessAdvice(int argc, char **argv)
         command += " " + shellQuoted(argv[i]);
     return "start it from a desktop session, or headless with: " + command;
 }
-// Once the main window's first paint is out, the first idle moment builds
-// and draws the data entry dialog, so that the first New is as quick as the
-// next; a New before then builds it itself.
-class BuildAfterFirstPaint : public QObject {
+// Once the main window's first paint is out, the first idle moment starts
+// the painting threads, which only large pictures use, and builds and draws
+// the data entry dialog, so that the first New is as quick as the next; a
+// New before then builds it itself.
+class AfterFirstPaint : public QObject {
 public:
-    explicit BuildAfterFirstPaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    explicit AfterFirstPaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -142,6 +143,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
+                keepPaintingThreads();
                 // Drawn once where nobody sees it: its fonts, glyphs and
                 // the style's pictures are then ready for the first New.
                 if (TForm1 *dialog = Form1)
@@ -174,7 +176,6 @@ std::vector<std::unique_ptr<QTranslator>> PrepareApplication()
 std::unique_ptr<Program> StartUp()
 {
     reserveDescriptors();
-    keepPaintingThreads();
     installAccessibility();
     auto program = std::make_unique<Program>();
     // Before any window: forms take their texts when they are built.
@@ -183,11 +184,11 @@ std::unique_ptr<Program> StartUp()
     program->application->Title = QString::fromUtf8(msg::AppTitle);
     program->application->HelpFile = QStringLiteral("omq.hlp");
     program->mainForm = std::make_unique<TMainForm>();
-    // The About box when first wanted; the data entry dialog after the
-    // first paint, which does without both.
+    // The About box when first wanted; the data entry dialog and the
+    // painting threads after the first paint, which does without them.
     WhenWanted<TAboutBox>::setBuilder([p = program.get()] { p->aboutBox = std::make_unique<TAboutBox>(); });
     WhenWanted<TForm1>::setBuilder([p = program.get()] { p->form1 = std::make_unique<TForm1>(); });
-    new BuildAfterFirstPaint(program->mainForm.get());
+    new AfterFirstPaint(program->mainForm.get());
     return program;
 }
 

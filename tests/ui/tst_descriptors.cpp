@@ -76,6 +76,7 @@ private slots:
     void commandsSayTheyCannot_data();
     void commandsSayTheyCannot();
     void limitRaised();
+    void paintingThreadsKept();
 };
 
 void TestDescriptors::commandsSayTheyCannot_data()
@@ -143,6 +144,18 @@ void TestDescriptors::limitRaised()
     QCOMPARE(getrlimit(RLIMIT_NOFILE, &raised), 0);
     QCOMPARE(raised.rlim_cur, limit.rlim_max);
     QCOMPARE(raised.rlim_max, limit.rlim_max);
+}
+
+void TestDescriptors::paintingThreadsKept()
+{
+    if (!inChild()) {
+        runInChild();
+        return;
+    }
+    // Started once the main window is drawn, and never let go: a large
+    // picture drawn later needs no new thread, so no descriptor.
+    ProgramInFreshFolder env;
+    QTRY_COMPARE(QThreadPool::globalInstance()->expiryTimeout(), -1);
 }
 
 QTEST_MAIN(TestDescriptors)
