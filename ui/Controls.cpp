@@ -23,7 +23,7 @@ void applyFontPixelSize(QWidget *w)
 
 // Takes the form's own size the moment setupUi sets it, before the controls
 // exist: set afterwards, the new font went down to every control once more,
-// a twentieth of the main window's start-up.
+// three in a hundred of the instructions to the main window's first paint.
 class PixelSizeWhenSet : public QObject {
 public:
     explicit PixelSizeWhenSet(QWidget *form) : form_(form) { form->installEventFilter(this); }
