@@ -31,12 +31,12 @@ struct Program {
 // while the translators returned live. Needs a QApplication.
 std::vector<std::unique_ptr<QTranslator>> PrepareApplication();
 
-// Needs a QApplication. Holds back descriptors for the error display and
-// starts the painting threads (Descriptors.h), installs what screen readers
-// are told beyond Qt's own (Accessibility.h), runs PrepareApplication(),
-// sets the title and the help file, then creates the
-// main window. The About box is built when first wanted (AboutBox); the
-// data entry dialog once the main window's first paint is out, or sooner
+// Needs a QApplication. Holds back descriptors for the error display
+// (Descriptors.h), installs what screen readers are told beyond Qt's own
+// (Accessibility.h), runs PrepareApplication(), sets the title and the help
+// file, then creates the main window. The About box is built when first
+// wanted (AboutBox); once the main window's first paint is out, the painting
+// threads start (Descriptors.h) and the data entry dialog is built, sooner
 // when wanted (Form1). The main window is not shown yet.
 std::unique_ptr<Program> StartUp();
 

@@ -14,13 +14,6 @@ bool IsPlainEscape(const QKeyEvent *event)
 }
 
 namespace {
-void applyFontPixelSize(QWidget *w)
-{
-    QFont font = w->font();
-    font.setPixelSize(w->property("fontPixelSize").toInt());
-    w->setFont(font);
-}
-
 // Takes the form's own size the moment setupUi sets it, before the controls
 // exist: set afterwards, the new font went down to every control once more,
 // three in a hundred of the instructions to the main window's first paint.
@@ -32,8 +25,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == form_ && event->type() == QEvent::DynamicPropertyChange
-            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "fontPixelSize")
-            applyFontPixelSize(form_);
+            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "fontPixelSize") {
+            QFont font = form_->font();
+            font.setPixelSize(form_->property("fontPixelSize").toInt());
+            form_->setFont(font);
+        }
         return false;
     }
 
@@ -44,17 +40,8 @@ private:
 
 void SetUpForm(QWidget *form, const std::function<void()> &setupUi)
 {
-    {
-        const PixelSizeWhenSet early(form);
-        setupUi();
-    }
-    // Controls that carry the property as a dynamic one; the form's own
-    // font is already what this sets, so it changes nothing there.
-    QList<QWidget *> widgets{form};
-    widgets += form->findChildren<QWidget *>();
-    for (QWidget *w : std::as_const(widgets))
-        if (w->dynamicPropertyNames().contains("fontPixelSize"))
-            applyFontPixelSize(w);
+    const PixelSizeWhenSet early(form);
+    setupUi();
 }
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)

@@ -15,9 +15,9 @@ bool IsPlainEscape(const QKeyEvent *event);
 
 // Forms give character heights in pixels, as the property "fontPixelSize"
 // (uic knows only point sizes, and 8 point is 10.67 pixels, not 11): a
-// TLabel's own, and a dynamic property elsewhere, which this applies to the
-// form and its controls as it runs the form's setupUi. They are logical
-// pixels, so they still scale on high-density screens.
+// TLabel's own, and a dynamic property of the form itself, which this
+// applies as it runs the form's setupUi. They are logical pixels, so they
+// still scale on high-density screens.
 void SetUpForm(QWidget *form, const std::function<void()> &setupUi);
 
 class TPaintBox : public QWidget {
