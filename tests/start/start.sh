@@ -40,6 +40,16 @@ step="unknown option"
 out=$(headless "$omq" --no-such-option 2>&1 >/dev/null); rc=$?
 [[ $rc -eq 1 && "$out" == *"no-such-option"* ]] || fail "an unknown option gave $rc: $out"
 
+step="a folder with files named as libraries"
+# The program takes its libraries from the system only: files of the same
+# names in the folder it is started from are never loaded.
+mkdir -p "$work/libraries"
+for lib in $(ldd "$omq" | awk '/=>/ { print $1 }'); do
+  : >"$work/libraries/$lib"
+done
+out=$(cd "$work/libraries" && headless "$omq" --version 2>&1); rc=$?
+[[ $rc -eq 0 && "$out" == "Omnira Biorhythm Quendar 2.0" ]] || fail "started among such files, --version gave $rc: $out"
+
 step="no display"
 out=$(cd "$work" && headless "$omq" "a chart.omq" 2>&1 >/dev/null); rc=$?
 [[ $rc -eq 1 ]] || fail "without a display the program ended with $rc: $out"
