@@ -238,18 +238,10 @@ void row(const char *figure, const QString &value, const QString &baseline, cons
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--startup-child") {
-        // What omq's start-up does, reporting once the main window is painted.
-        QApplication app(argc, argv);
-        const auto program = omq::StartUp();
-        reportWhenPainted(program->mainForm.get());
-        program->mainForm->show();
-        return app.exec();
-    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString self = QCoreApplication::applicationFilePath();
+    const QString child = QCoreApplication::applicationDirPath() + "/omq_start_child";
     const QString bare = QCoreApplication::applicationDirPath() + "/omq_bare";
     // --charts: only the figures measured in this process, for a quick look.
     const int runs = app.arguments().contains("--charts") ? 0 : 15;
@@ -257,11 +249,11 @@ int main(int argc, char **argv)
     // Start-up and memory: alternate the two programs, take medians.
     std::vector<double> omqMs, bareMs, omqKiB, bareKiB, menuMs, menuKiB;
     if (runs > 0) {
-        startOnce(self);
+        startOnce(child);
         startOnce(bare);
     }
     for (int i = 0; i < runs; ++i) {
-        const Start a = startOnce(self), b = startOnce(bare), c = startOnce(bare, {"--with-menu"});
+        const Start a = startOnce(child), b = startOnce(bare), c = startOnce(bare, {"--with-menu"});
         omqMs.push_back(a.ms);
         omqKiB.push_back(a.kib);
         bareMs.push_back(b.ms);

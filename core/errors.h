@@ -77,6 +77,8 @@ inline const char *const NoDefaultPrinter =
     OMQ_TRANSLATE_NOOP("Messages", "There is no default printer currently selected");
 inline const char *const PrinterNotValid = OMQ_TRANSLATE_NOOP("Messages", "Printer selected is not valid");
 inline const char *const PrintingInProgress = OMQ_TRANSLATE_NOOP("Messages", "Printing in progress");
+inline const char *const PrintModuleMissing =
+    OMQ_TRANSLATE_NOOP("Messages", "'%s' cannot be loaded: printing and SVG pictures need it");
 inline const char *const LineTooLong = OMQ_TRANSLATE_NOOP("Messages", "Line too long");
 // Pictures of a chart and the command line that writes them.
 inline const char *const UnknownPictureType =

@@ -155,6 +155,10 @@
         <source>--scale works only with a .png picture</source>
         <translation>--scale ist nur bei einem .png-Bild möglich</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; cannot be loaded: printing and SVG pictures need it</source>
+        <translation>„%s“ kann nicht geladen werden: Drucken und SVG-Bilder brauchen es</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

@@ -155,6 +155,10 @@
         <source>--scale works only with a .png picture</source>
         <translation>--scale solo funciona con una imagen .png</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; cannot be loaded: printing and SVG pictures need it</source>
+        <translation>No se puede cargar «%s»: la impresión y las imágenes SVG lo necesitan</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

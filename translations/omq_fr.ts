@@ -155,6 +155,10 @@
         <source>--scale works only with a .png picture</source>
         <translation>--scale ne fonctionne qu&apos;avec une image .png</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; cannot be loaded: printing and SVG pictures need it</source>
+        <translation>Impossible de charger «&#xa0;%s&#xa0;»&#xa0;: l&apos;impression et les images SVG en ont besoin</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

@@ -155,6 +155,10 @@
         <source>--scale works only with a .png picture</source>
         <translation>--scale funziona solo con un&apos;immagine .png</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; cannot be loaded: printing and SVG pictures need it</source>
+        <translation>Impossibile caricare «%s»: la stampa e le immagini SVG ne hanno bisogno</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

@@ -155,6 +155,10 @@
         <source>--scale works only with a .png picture</source>
         <translation>--scale は .png 画像にしか使用できません</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; cannot be loaded: printing and SVG pictures need it</source>
+        <translation>「%s」を読み込めません：印刷と SVG 画像に必要です</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

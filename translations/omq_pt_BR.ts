@@ -155,6 +155,10 @@
         <source>--scale works only with a .png picture</source>
         <translation>--scale só funciona com uma imagem .png</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; cannot be loaded: printing and SVG pictures need it</source>
+        <translation>Não é possível carregar “%s”: a impressão e as imagens SVG precisam dele</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

@@ -155,6 +155,10 @@
         <source>--scale works only with a .png picture</source>
         <translation>--scale 只能用于 .png 图片</translation>
     </message>
+    <message>
+        <source>&apos;%s&apos; cannot be loaded: printing and SVG pictures need it</source>
+        <translation>无法加载“%s”：打印和 SVG 图片需要它</translation>
+    </message>
 </context>
 <context>
     <name>Planning</name>

@@ -4,6 +4,7 @@
 #include "HintTracker.h"
 #include "Locale.h"
 #include "Preferences.h"
+#include "PrintModule.h"
 #include "Reminders.h"
 #include "bytetext.h"
 #include "errors.h"
@@ -70,7 +71,7 @@ void TApplication::ShowException(const std::exception_ptr &error)
 QPrinter &TApplication::Printer()
 {
     if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = omq::printModule().newPrinter();
     return *printer_;
 }
 

@@ -8,18 +8,19 @@
 #include "ChartPainter.h"
 #include "ChartReading.h"
 #include "ChartViewItems.h"
-#include "CycleLegend.h"
 #include "CompareLegend.h"
+#include "CycleLegend.h"
 #include "FileDialogs.h"
-#include "PlanningItems.h"
 #include "HintTracker.h"
 #include "Locale.h"
+#include "PlanningItems.h"
 #include "PointerReading.h"
+#include "PrintModule.h"
+#include "Reminders.h"
 #include "datevalue.h"
 #include "errors.h"
 #include "reading.h"
 #include "span.h"
-#include "Reminders.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -29,7 +30,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QWheelEvent>
@@ -433,10 +433,10 @@ void TMDIChild::ExportItemClick(QObject *)
 
 void TMDIChild::PrintChartItemClick(QObject *)
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
+    if (!omq::printModule().hasDefaultPrinter())
         throw omq::Error(omq::msg::NoDefaultPrinter);
     QPrinter &printer = Application->Printer();
-    if (printer.printerState() == QPrinter::Active)
+    if (omq::printModule().isPrinting(printer))
         throw omq::Error(omq::msg::PrintingInProgress);
     // A chart is wider than high: it prints across a landscape page unless
     // the user turns it. The main window's Print keeps its own orientation.

@@ -1,11 +1,11 @@
 #include "FileDialogs.h"
 
 #include "Descriptors.h"
+#include "PrintModule.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 
 TFileDialog::TFileDialog(Kind kind, const QString &filter, const QString &defaultExt)
     : kind(kind), Filter(filter), DefaultExt(defaultExt)
@@ -40,11 +40,5 @@ bool TPrintDialog::Execute(QWidget *parent, QPrinter &printer)
 {
     // Its file name box starts a thread too.
     omq::requireFreeDescriptors(omq::kDialogDescriptors);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setObjectName("PrintDialog1");
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-    return dialog.exec() == QDialog::Accepted;
+    return omq::printModule().execPrintDialog(printer, parent);
 }

@@ -15,6 +15,7 @@
 #include "ui_Main.h"
 #include "unit2.h"
 
+#include "PrintModule.h"
 #include "chartfile.h"
 #include "datevalue.h"
 #include "errors.h"
@@ -28,7 +29,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScopeGuard>
 #include <QShowEvent>
 
@@ -252,7 +252,7 @@ void TMainForm::printClick(QObject *)
 
 void TMainForm::SpeedButton2Click(QObject *)
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
+    if (!omq::printModule().hasDefaultPrinter())
         throw omq::Error(omq::msg::NoDefaultPrinter);
     QPrinter &printer = Application->Printer();
     if (!PrintDialog1()->Execute(this, printer))
@@ -263,7 +263,7 @@ void TMainForm::SpeedButton2Click(QObject *)
 void TMainForm::PrintPicture(QPrinter &printer)
 {
     // A job still open on the printer: said before anything is captured.
-    if (printer.printerState() == QPrinter::Active)
+    if (omq::printModule().isPrinting(printer))
         throw omq::Error(omq::msg::PrintingInProgress);
     // The screen as it stands once the dialog is gone: our windows repainted
     // where it stood, its frame taken away.

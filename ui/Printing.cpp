@@ -1,5 +1,6 @@
 #include "Printing.h"
 
+#include "PrintModule.h"
 #include "errors.h"
 #include "printsize.h"
 
@@ -155,7 +156,7 @@ QImage toIndexed8(const QImage &picture)
 
 void printPicture(QPrinter &printer, const QImage &picture)
 {
-    printer.setDocName(QString());
+    printModule().setDocumentName(printer, QString());
     QPainter painter;
     if (!painter.begin(&printer))
         throw Error(msg::PrinterNotValid);

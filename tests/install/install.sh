@@ -34,6 +34,15 @@ grep -q '^MimeType=application/x-omq-chart;$' "$desktop" || fail "the desktop en
 grep -q 'pattern="\*.omq"' "$prefix/share/mime/packages/omq.xml" || fail "the MIME type does not match *.omq"
 grep -q 'type="application/x-omq-chart"' "$prefix/share/mime/packages/omq.xml" || fail "the MIME type has another name"
 
+# The printing module lands in a folder of its own under the libraries, and
+# the installed program finds it there: it writes an SVG picture.
+module=$(find "$prefix" -name omq-print.so -path '*/lib*/omq/*')
+[[ -n "$module" ]] || fail "the printing module is not installed: $(cd "$prefix" && find . -name 'omq-print*')"
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/omq" --export installed.svg \
+   --name Ann --birth 1969-01-16 --start 2024-05-01) >"$work/export.log" 2>&1 ||
+  fail "the installed program wrote no SVG picture: $(cat "$work/export.log")"
+grep -q '<svg' "$work/installed.svg" || fail "the installed program's SVG picture is not SVG"
+
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "install: $tool is not installed; the start is skipped"; exit 77; }
 done

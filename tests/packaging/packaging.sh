@@ -127,6 +127,7 @@ else
               ./usr/share/doc/omq/copyright ./usr/share/doc/omq/changelog.gz; do
     grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
   done
+  grep -qE '^\./usr/lib/([^/]+/)?omq/omq-print\.so$' "$work/contents" || fail "the package lacks the printing module"
   # No error and no warning; the README lists the notes left.
   lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
 fi

@@ -2,6 +2,7 @@
 // drawing a chart into a file without a window.
 #include "Childwin.h"
 #include "PictureChecks.h"
+#include "PrintModule.h"
 #include "TestKit.h"
 #include "datevalue.h"
 
@@ -88,6 +89,7 @@ private slots:
     void unwritablePlaces();
     void failsPartWay_data();
     void failsPartWay();
+    void withoutThePrintModule();
     void boundedMemory_data();
     void boundedMemory();
 
@@ -698,6 +700,33 @@ void TestCommandLine::failsPartWay()
     QCOMPARE(p.exitCode(), 1);
     QCOMPARE(fileBytes(env_->folder.filePath("out.png")), QByteArray("earlier"));
     QCOMPARE(everything(env_->folder.path()), QStringList({"full.png", "out.png"}));
+}
+
+// A copy of the program with nothing beside it: PNG pictures need no more,
+// an SVG picture is refused in one line that names the missing module, and
+// the earlier file stays as it was.
+void TestCommandLine::withoutThePrintModule()
+{
+    if (QFileInfo::exists(omq::installedPrintModule()))
+        QSKIP("the module is installed here");
+    const QString program = env_->folder.filePath("omq");
+    QVERIFY(QFile::copy(OMQ_PROGRAM, program));
+    writeBytes(env_->folder.filePath("chart.svg"), "earlier");
+    const QStringList chart{"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"};
+    QProcess p;
+    p.setProcessEnvironment(headless());
+    p.setWorkingDirectory(env_->folder.path());
+    p.start(program, QStringList{"--export", "chart.png"} + chart);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    p.start(program, QStringList{"--export", "chart.svg"} + chart);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()),
+             QString("omq: '%1' cannot be loaded: printing and SVG pictures need it.\n").arg(omq::installedPrintModule()));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(fileBytes(env_->folder.filePath("chart.svg")), QByteArray("earlier"));
+    QCOMPARE(everything(env_->folder.path()), QStringList({"chart.png", "chart.svg", "omq"}));
 }
 
 void TestCommandLine::boundedMemory_data()

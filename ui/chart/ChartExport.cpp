@@ -4,6 +4,7 @@
 #include "Childwin.h"
 #include "Locale.h"
 #include "PngFile.h"
+#include "PrintModule.h"
 #include "errors.h"
 #include "textfile.h"
 
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -73,17 +73,11 @@ QByteArray svgOf(TMDIChild *chart)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    // At 72 dots per inch a pixel of the box is a point.
-    svg.setResolution(72);
-    svg.setSize(box);
-    svg.setViewBox(QRect(QPoint(0, 0), box));
     // Qt writes the title and the description as they stand, but escapes
     // the texts that are drawn.
-    svg.setTitle(xmlSafe(titleOf(chart)).toHtmlEscaped());
-    svg.setDescription(QString::fromUtf8(msg::AppTitle).toHtmlEscaped());
-    QPainter canvas(&svg);
+    const std::unique_ptr<QPaintDevice> svg = printModule().newSvg(
+        &buffer, box, xmlSafe(titleOf(chart)).toHtmlEscaped(), QString::fromUtf8(msg::AppTitle).toHtmlEscaped());
+    QPainter canvas(svg.get());
     drawVectors(canvas, chart, xmlSafe);
     canvas.end();
     return bytes;
@@ -273,10 +267,10 @@ void writePictureFile(const QString &fileName, const QByteArray &bytes)
 
 void printChart(QPrinter &printer, TMDIChild *chart)
 {
-    if (printer.printerState() == QPrinter::Active)
+    if (printModule().isPrinting(printer))
         throw Error(msg::PrintingInProgress);
     chart->settleLabels();
-    printer.setDocName(titleOf(chart));
+    printModule().setDocumentName(printer, titleOf(chart));
     QPainter canvas;
     if (!canvas.begin(&printer))
         throw Error(msg::PrinterNotValid);

@@ -1,5 +1,6 @@
 #include "TablePrint.h"
 
+#include "PrintModule.h"
 #include "errors.h"
 
 #include <QCoreApplication>
@@ -63,9 +64,9 @@ int rowsPerPage(QPrinter &printer)
 
 void printTable(QPrinter &printer, const PrintedTable &table)
 {
-    if (printer.printerState() == QPrinter::Active)
+    if (printModule().isPrinting(printer))
         throw Error(msg::PrintingInProgress);
-    printer.setDocName(table.title);
+    printModule().setDocumentName(printer, table.title);
     QPainter canvas;
     if (!canvas.begin(&printer))
         throw Error(msg::PrinterNotValid);

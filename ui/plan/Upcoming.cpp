@@ -9,10 +9,11 @@
 #include "HintTracker.h"
 #include "Locale.h"
 #include "PlanFiles.h"
+#include "PrintModule.h"
 #include "TablePrint.h"
 #include "datevalue.h"
-#include "events.h"
 #include "errors.h"
+#include "events.h"
 #include "planning.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -307,10 +307,10 @@ void TUpcoming::CopyClick()
 
 void TUpcoming::PrintClick()
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
+    if (!omq::printModule().hasDefaultPrinter())
         throw omq::Error(omq::msg::NoDefaultPrinter);
     QPrinter &printer = Application->Printer();
-    if (printer.printerState() == QPrinter::Active)
+    if (omq::printModule().isPrinting(printer))
         throw omq::Error(omq::msg::PrintingInProgress);
     if (!TPrintDialog().Execute(this, printer))
         return;
