@@ -23,7 +23,9 @@ QString installedPrintModule()
 }
 
 namespace {
-const PrintModule *load()
+// The module, or nothing; failed names the file that was there but could not
+// be loaded, if one was.
+const PrintModule *load(QString &failed)
 {
     // Beside the program, as the build leaves it; else where it is installed,
     // relative to the program first, as a package puts it under a prefix of
@@ -41,6 +43,8 @@ const PrintModule *load()
         if (auto entry = reinterpret_cast<PrintModuleEntry>(library.resolve(kPrintModuleEntry)))
             if (const PrintModule *module = entry())
                 return module;
+        if (failed.isEmpty())
+            failed = file;
     }
     return nullptr;
 }
@@ -49,10 +53,12 @@ const PrintModule *load()
 const PrintModule &printModule()
 {
     static const PrintModule *module = nullptr;
+    QString failed;
     if (!module)
-        module = load();
+        module = load(failed);
     if (!module)
-        throw Error(msg::PrintModuleMissing, QFile::encodeName(installedPrintModule()).toStdString());
+        throw Error(msg::PrintModuleMissing,
+                    QFile::encodeName(failed.isEmpty() ? installedPrintModule() : failed).toStdString());
     return *module;
 }
 

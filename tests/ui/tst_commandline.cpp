@@ -89,6 +89,7 @@ private slots:
     void unwritablePlaces();
     void failsPartWay_data();
     void failsPartWay();
+    void withoutThePrintModule_data();
     void withoutThePrintModule();
     void boundedMemory_data();
     void boundedMemory();
@@ -702,15 +703,31 @@ void TestCommandLine::failsPartWay()
     QCOMPARE(everything(env_->folder.path()), QStringList({"full.png", "out.png"}));
 }
 
-// A copy of the program with nothing beside it: PNG pictures need no more,
-// an SVG picture is refused in one line that names the missing module, and
-// the earlier file stays as it was.
+void TestCommandLine::withoutThePrintModule_data()
+{
+    QTest::addColumn<QByteArray>("beside"); // what lies beside the program as its module, if anything
+    QTest::newRow("nothing beside the program") << QByteArray();
+    QTest::newRow("a file that is no module") << QByteArray("not a module");
+}
+
+// A copy of the program without its module: PNG pictures need no more, an
+// SVG picture is refused in one line that names the file it could not load
+// (the installed one when there was none beside it), and the earlier file
+// stays as it was.
 void TestCommandLine::withoutThePrintModule()
 {
+    QFETCH(QByteArray, beside);
     if (QFileInfo::exists(omq::installedPrintModule()))
         QSKIP("the module is installed here");
     const QString program = env_->folder.filePath("omq");
     QVERIFY(QFile::copy(OMQ_PROGRAM, program));
+    QStringList files{"chart.png", "chart.svg", "omq"};
+    QString named = omq::installedPrintModule();
+    if (!beside.isNull()) {
+        named = env_->folder.filePath("omq-print.so");
+        writeBytes(named, beside);
+        files << "omq-print.so";
+    }
     writeBytes(env_->folder.filePath("chart.svg"), "earlier");
     const QStringList chart{"--name", "Ann", "--birth", "1990-02-28", "--start", "2024-05-01"};
     QProcess p;
@@ -723,10 +740,11 @@ void TestCommandLine::withoutThePrintModule()
     p.start(program, QStringList{"--export", "chart.svg"} + chart);
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()),
-             QString("omq: '%1' cannot be loaded: printing and SVG pictures need it.\n").arg(omq::installedPrintModule()));
+             QString("omq: '%1' cannot be loaded: printing and SVG pictures need it.\n").arg(named));
     QCOMPARE(p.exitCode(), 1);
     QCOMPARE(fileBytes(env_->folder.filePath("chart.svg")), QByteArray("earlier"));
-    QCOMPARE(everything(env_->folder.path()), QStringList({"chart.png", "chart.svg", "omq"}));
+    files.sort();
+    QCOMPARE(everything(env_->folder.path()), files);
 }
 
 void TestCommandLine::boundedMemory_data()
