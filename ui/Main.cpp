@@ -11,11 +11,11 @@
 #include "MdiArrange.h"
 #include "MdiKeys.h"
 #include "Placement.h"
+#include "PrintModule.h"
 #include "Printing.h"
 #include "ui_Main.h"
 #include "unit2.h"
 
-#include "PrintModule.h"
 #include "chartfile.h"
 #include "datevalue.h"
 #include "errors.h"
